@@ -1,0 +1,22 @@
+# Cross toolchain: 32-bit Windows binaries from mingw-w64, run through Wine.
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR x86)
+set(_tc i686-w64-mingw32)
+# The posix thread-model variant: GoogleTest needs std::mutex.
+set(CMAKE_C_COMPILER   ${_tc}-gcc-posix)
+set(CMAKE_CXX_COMPILER ${_tc}-g++-posix)
+set(CMAKE_RC_COMPILER  ${_tc}-windres)
+set(CMAKE_AR           /usr/bin/${_tc}-ar CACHE FILEPATH "")
+set(CMAKE_RANLIB       /usr/bin/${_tc}-ranlib CACHE FILEPATH "")
+set(CMAKE_DLLTOOL      /usr/bin/${_tc}-dlltool CACHE FILEPATH "")
+set(CMAKE_FIND_ROOT_PATH /usr/${_tc})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+# Static runtime: no libgcc, libstdc++ or libwinpthread DLLs beside the binaries.
+set(CMAKE_EXE_LINKER_FLAGS_INIT    "-static")
+set(CMAKE_SHARED_LINKER_FLAGS_INIT "-static")
+set(CMAKE_MODULE_LINKER_FLAGS_INIT "-static")
+find_program(WINE_EXECUTABLE NAMES wine REQUIRED)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${WINE_EXECUTABLE})

@@ -1,0 +1,36 @@
+/* Resource identifiers shared by the resource script and the code. */
+#ifndef OV_RESOURCE_H
+#define OV_RESOURCE_H
+
+/* Diagnostic texts of the string table. */
+#define OVDBG_CREATEFAILED        50002
+#define OVDBG_PAGEWIDTHZERO       50003
+#define OVDBG_PAGEHEIGHTZERO      50004
+#define OVDBG_EXPORTDIMENSION     50005
+#define OVDBG_EXPORTASPECT        50006
+#define OVDBG_NORASTER            50007
+#define OVDBG_OBJECTSLEFT         50008
+#define OVDBG_BADHANDLE           50009
+#define OVDBG_NULLDATA            50010
+#define OVDBG_NULLDESTINATION     50011
+#define OVDBG_UNKNOWNPROPERTY     50012
+#define OVDBG_MEMORYEXCEPTION     50013
+#define OVDBG_CREATEARGS          50014
+#define OVDBG_CREATETYPE          50015
+#define OVDBG_LOADARG             50016
+#define OVDBG_STOREARG            50017
+#define OVDBG_RESETIMAGEACTION    50018
+#define OVDBG_NULLFILENAME        50019
+#define OVDBG_BITMAPDIMENSIONS    50020
+#define OVDBG_INVALIDDATA         50021
+#define OVDBG_WRONGTYPE           50022
+#define OVDBG_FORCINGGRAPH        50023
+#define OVDBG_FORCINGSGRAPH       50024
+#define OVDBG_FORCINGPIECHART     50025
+#define OVDBG_FORCINGBOTH         50026
+#define OVDBG_FORCINGRESETIMAGE   50027
+#define OVDBG_RANDOMSUBSETINDEX   50028
+#define OVDBG_RANDOMPOINTINDEX    50029
+#define OVDBG_AUTOSTATSUBSET      50030
+
+#endif
