@@ -83,6 +83,15 @@ public:
         if (pBuffer && m_nSize > 0)
             std::memcpy(pBuffer, m_pData, (size_t)m_nSize * sizeof(T));
     }
+    // Exchanges the contents and growth step with other; never raises, so that a
+    // prepared copy can replace an array at once.
+    void Swap(OvArrayT& other) noexcept
+    {
+        std::swap(m_pData, other.m_pData);
+        std::swap(m_nSize, other.m_nSize);
+        std::swap(m_nMaxSize, other.m_nMaxSize);
+        std::swap(m_nGrowBy, other.m_nGrowBy);
+    }
     // n < 0: nothing changes; else the array becomes exactly the n values of pBuffer.
     void SetFromBuffer(const T* pBuffer, int n)
     {

@@ -4,6 +4,7 @@
 #include "classlib/object.h"
 #include "classlib/exceptions.h"
 #include <string>
+#include <utility>
 #include <vector>
 
 class CArchive;
@@ -119,6 +120,12 @@ public:
     void InsertAt(int i, const CString& s, int nCount = 1);
     // Removes up to nCount elements from i; the indexes outside are ignored.
     void RemoveAt(int i, int nCount = 1);
+    // Exchanges the texts and growth step with other; never raises.
+    void Swap(CStringArray& other) noexcept
+    {
+        m_aStrings.swap(other.m_aStrings);
+        std::swap(m_nGrowBy, other.m_nGrowBy);
+    }
 
 protected:
     static const CString s_empty;

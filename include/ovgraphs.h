@@ -42,11 +42,442 @@ typedef struct tagGRAPHCLICK {
 typedef char ovgraphs_graphclick_size_check[(sizeof(GRAPHCLICK) == 24) ? 1 : -1];
 /* ---- end of graph click ---- */
 
+/* ---- Chart lifecycle: kinds, notifications, messages, reset actions ---- */
+#define OVOT_GRAPH          300
+#define OVOT_PIECHART       302
+#define OVOT_SGRAPH         304
+#define OVOT_PGRAPH         308
+
+/* WM_COMMAND codes (high word of wParam) sent to the chart's parent */
+#define OVN_CURSORMOVED     0xF71
+#define OVN_CLICK           0xF72
+#define OVN_DOUBLECLICK     0xF73
+#define OVN_GOTFOCUS        0xF74
+#define OVN_LOSTFOCUS       0xF75
+#define OVN_CUSTOMSAPPLIED  0xF79
+#define OVN_ZOOMED          0xF7E
+#define OVN_UNZOOMED        0xF7F
+#define OVN_RIGHTCLICK      0xF80
+#define OVN_MOUSEMOVED      0xF81
+
+/* Private messages with the host */
+#define OVM_FITTOPAGE       0xF76
+#define OVM_INVALIDATE      0xF7A
+
+/* Reset-image actions */
+#define OVRI_TOTAL          0
+#define OVRI_SUBSETS        1
+#define OVRI_POINTS         2
+#define OVRI_EXPORT         9
+/* ---- end of chart lifecycle constants ---- */
+
+/* ---- Integer properties: identifiers of OVnset and OVnget ---- */
+#define OVP_nOBJECTTYPE                      2100
+#define OVP_nSUBSETS                         2115
+#define OVP_nPOINTS                          2120
+#define OVP_nMONOSYMBOLSTOGGLE               2145
+#define OVP_nPRINTORIENTATION                2150
+#define OVP_nCACHEBITMAP                     2155
+#define OVP_n3DDIALOGS                       2160
+#define OVP_nALLOWCUSTOMIZATION              2165
+#define OVP_nALLOWEXPORTING                  2170
+#define OVP_nALLOWMAXIMIZATION               2175
+#define OVP_nALLOWPOPUP                      2180
+#define OVP_nALLOWUSERINTERFACE              2185
+#define OVP_nPAGEWIDTH                       2200
+#define OVP_nPAGEHEIGHT                      2205
+#define OVP_nVIEWCHANGED                     2215
+#define OVP_nDIALOGACTIVE                    2220
+#define OVP_nUSEUSERSETTINGS                 2225
+#define OVP_nVIEWINGSTYLE                    2230
+#define OVP_nUSERVIEWINGSTYLE                2235
+#define OVP_nDATASHADOWS                     2240
+#define OVP_nUSERDATASHADOWS                 2245
+#define OVP_dwMONODESKBACKCOLOR              2250
+#define OVP_dwMONODESKFORECOLOR              2255
+#define OVP_dwMONOSHADOWCOLOR                2260
+#define OVP_dwMONOGRAPHFORECOLOR             2265
+#define OVP_dwMONOGRAPHBACKCOLOR             2270
+#define OVP_dwMONOTABLEFORECOLOR             2275
+#define OVP_dwMONOTABLEBACKCOLOR             2280
+#define OVP_dwUSERMONODESKBACKCOLOR          2285
+#define OVP_dwUSERMONODESKFORECOLOR          2290
+#define OVP_dwUSERMONOSHADOWCOLOR            2295
+#define OVP_dwUSERMONOGRAPHFORECOLOR         2300
+#define OVP_dwUSERMONOGRAPHBACKCOLOR         2305
+#define OVP_dwUSERMONOTABLEFORECOLOR         2310
+#define OVP_dwUSERMONOTABLEBACKCOLOR         2315
+#define OVP_dwDESKBACKCOLOR                  2320
+#define OVP_dwDESKFORECOLOR                  2325
+#define OVP_dwSHADOWCOLOR                    2330
+#define OVP_dwGRAPHFORECOLOR                 2335
+#define OVP_dwGRAPHBACKCOLOR                 2340
+#define OVP_dwTABLEFORECOLOR                 2345
+#define OVP_dwTABLEBACKCOLOR                 2350
+#define OVP_dwUSERDESKBACKCOLOR              2355
+#define OVP_dwUSERDESKFORECOLOR              2360
+#define OVP_dwUSERSHADOWCOLOR                2365
+#define OVP_dwUSERGRAPHFORECOLOR             2370
+#define OVP_dwUSERGRAPHBACKCOLOR             2375
+#define OVP_dwUSERTABLEFORECOLOR             2380
+#define OVP_dwUSERTABLEBACKCOLOR             2385
+#define OVP_dwCURRENTDESKBACKCOLOR           2390
+#define OVP_dwCURRENTDESKFORECOLOR           2395
+#define OVP_dwCURRENTSHADOWCOLOR             2400
+#define OVP_dwCURRENTGRAPHFORECOLOR          2405
+#define OVP_dwCURRENTGRAPHBACKCOLOR          2410
+#define OVP_dwCURRENTTABLEFORECOLOR          2415
+#define OVP_dwCURRENTTABLEBACKCOLOR          2420
+#define OVP_nPRECISION                       2425
+#define OVP_nUSERPRECISION                   2430
+#define OVP_nFONTSIZE                        2435
+#define OVP_nUSERFONTSIZE                    2440
+#define OVP_nMAINTITLEBOLD                   2450
+#define OVP_nMAINTITLEITALIC                 2455
+#define OVP_nMAINTITLEUNDERLINE              2460
+#define OVP_nUSERMAINTITLEBOLD               2470
+#define OVP_nUSERMAINTITLEITALIC             2475
+#define OVP_nUSERMAINTITLEUNDERLINE          2480
+#define OVP_nSUBTITLEBOLD                    2490
+#define OVP_nSUBTITLEITALIC                  2495
+#define OVP_nSUBTITLEUNDERLINE               2500
+#define OVP_nUSERSUBTITLEBOLD                2510
+#define OVP_nUSERSUBTITLEITALIC              2515
+#define OVP_nUSERSUBTITLEUNDERLINE           2520
+#define OVP_nLABELBOLD                       2530
+#define OVP_nLABELITALIC                     2535
+#define OVP_nLABELUNDERLINE                  2540
+#define OVP_nUSERLABELBOLD                   2550
+#define OVP_nUSERLABELITALIC                 2555
+#define OVP_nUSERLABELUNDERLINE              2560
+#define OVP_nMEMORYBITMAP                    2575
+#define OVP_nMEMORYDC                        2580
+#define OVP_nSUBSETHOTSPOTS                  2600
+#define OVP_nPOINTHOTSPOTS                   2605
+#define OVP_nAUTOREFRESH                     2615
+#define OVP_nCURSORRESERVED                  2616
+#define OVP_nCURSORMODE                      2617
+#define OVP_nCURSORSUBSET                    2618
+#define OVP_nCURSORPOINT                     2619
+#define OVP_nCURSORPROMPT                    2620
+#define OVP_nMOUSEPROMPT                     2621
+#define OVP_nMOUSECURSORCONTROL              2622
+#define OVP_nALLOWANNOTATIONCONTROL          2623
+#define OVP_nSUBSETSCROLLPOS                 2628
+#define OVP_nDEBUGOUTPUT                     2629
+#define OVP_nFOCUSFRAME                      2632
+#define OVP_nSUBSETMAJOR                     2636
+#define OVP_nRESERVEDOPTION                  2638
+#define OVP_nBITMAPDIRTY                     2905
+#define OVP_nCLEARKEY                        2910
+#define OVP_nHOSTWINDOW                      2915
+#define OVP_nWORKINGAXIS                     3006
+#define OVP_nLOGEXPONENTLABELS               3009
+#define OVP_nLIMITBANDS                      3010
+#define OVP_nCOMPARISONMETHOD                3011
+#define OVP_nUSERCOMPARISONMETHOD            3012
+#define OVP_nDOUBLEXDATA                     3016
+#define OVP_nDOUBLEYDATA                     3017
+#define OVP_nDATEXAXIS                       3018
+#define OVP_nHIGHLOWSTYLE                    3021
+#define OVP_nALLOWBAR                        3022
+#define OVP_nSWAPYAXES                       3026
+#define OVP_nYAXISTEXTMODE                   3027
+#define OVP_nRIGHTYAXISTEXTMODE              3028
+#define OVP_nXAXISTEXTMODE                   3029
+#define OVP_nGRIDSTYLE                       3032
+#define OVP_nYAXISNEGATED                    3033
+#define OVP_nRIGHTYAXISNEGATED               3034
+#define OVP_nYEXPONENT                       3035
+#define OVP_dwYAXISCOLOR                     3036
+#define OVP_dwRIGHTYAXISCOLOR                3037
+#define OVP_dwXAXISCOLOR                     3038
+#define OVP_nACTIVEYEXPONENT                 3040
+#define OVP_nYMINORGRID                      3043
+#define OVP_nRIGHTYMINORGRID                 3044
+#define OVP_nYSCALETYPE                      3045
+#define OVP_nAXISSEPARATOR                   3046
+#define OVP_nZOOMBOTTOMAXIS                  3047
+#define OVP_nZOOMTOPAXIS                     3048
+#define OVP_nYRANGEMODE                      3050
+#define OVP_nAUTODATASCALING                 3057
+#define OVP_nNOSUBSETSCROLLING               3065
+#define OVP_nSCROLLINGSUBSETS                3070
+#define OVP_nUSERSCROLLINGSUBSETS            3075
+#define OVP_nXMINORGRID                      3078
+#define OVP_nTOPXMINORGRID                   3079
+#define OVP_nPLOTTINGMETHOD                  3090
+#define OVP_nUSERPLOTTINGMETHOD              3095
+#define OVP_nGRIDLINES                       3100
+#define OVP_nUSERGRIDLINES                   3105
+#define OVP_nGRIDINFRONT                     3110
+#define OVP_nUSERGRIDINFRONT                 3115
+#define OVP_nCOMPARISONSASNORMAL             3120
+#define OVP_nUSERCOMPARISONSASNORMAL         3125
+#define OVP_nCOMPARISONSUBSETCOUNT           3130
+#define OVP_nCOORDINATETIP                   3200
+#define OVP_nUSERSHOWANNOTATIONS             3202
+#define OVP_nRESERVEDSETTING                 3203
+#define OVP_nUSERRESERVEDSETTING             3204
+#define OVP_nGRAPHHOTSPOT                    3205
+#define OVP_nANNOTATIONSINFRONT              3208
+#define OVP_nDATAHOTSPOTS                    3210
+#define OVP_nCURSORPAGESTEP                  3211
+#define OVP_nMARKDATAPOINTS                  3215
+#define OVP_nUSERMARKDATAPOINTS              3220
+#define OVP_nSHOWGRAPHANNOTATIONS            3223
+#define OVP_nSHOWXAXISANNOTATIONS            3224
+#define OVP_nRIGHTAXISSUBSETCOUNT            3225
+#define OVP_nSHOWYAXISANNOTATIONS            3226
+#define OVP_nSHOWHORZLINEANNOTATIONS         3227
+#define OVP_nSHOWVERTLINEANNOTATIONS         3228
+#define OVP_nGRAPHANNOTATIONHOTSPOTS         3229
+#define OVP_nRIGHTYSCALETYPE                 3230
+#define OVP_nXAXISANNOTATIONHOTSPOTS         3231
+#define OVP_nYAXISANNOTATIONHOTSPOTS         3232
+#define OVP_nHORZLINEANNOTATIONHOTSPOTS      3233
+#define OVP_nVERTLINEANNOTATIONHOTSPOTS      3234
+#define OVP_nRIGHTYEXPONENT                  3235
+#define OVP_nRIGHTYRANGEMODE                 3240
+#define OVP_nGRAPHANNOTATIONTEXTSIZE         3242
+#define OVP_nAXISANNOTATIONTEXTSIZE          3243
+#define OVP_nLINEANNOTATIONTEXTSIZE          3244
+#define OVP_nDRAGMODE                        3247
+#define OVP_nHOTSPOTLIMIT                    3251
+#define OVP_nWAITCURSORTHRESHOLD             3252
+#define OVP_nFIRSTPOINT                      3253
+#define OVP_nALLOWAREA                       3254
+#define OVP_nACTIVERIGHTYEXPONENT            3256
+#define OVP_nVERTTEXTUPWARD                  3257
+#define OVP_nALLOWMETHODCHANGE               3260
+#define OVP_nBASEATZERO                      3261
+#define OVP_nYMANUALTICKS                    3262
+#define OVP_nRIGHTYMANUALTICKS               3265
+#define OVP_nPOINTSIZE                       3269
+#define OVP_nALLOWBESTFITCURVE               3272
+#define OVP_nBESTFITCURVEORDER               3273
+#define OVP_nALLOWSPLINE                     3274
+#define OVP_nCURVEGRANULARITY                3275
+#define OVP_nALLOWLINE                       3279
+#define OVP_nALLOWPOINT                      3280
+#define OVP_nALLOWBESTFITLINE                3281
+#define OVP_nZOOMSTYLE                       3282
+#define OVP_nZOOMED                          3283
+#define OVP_nSHOWRIGHTYAXIS                  3286
+#define OVP_nALLOWPOINTSLINE                 3287
+#define OVP_nALLOWPOINTSSPLINE               3288
+#define OVP_nSYMBOLFREQUENCY                 3289
+#define OVP_nSHOWANNOTATIONS                 3290
+#define OVP_nAXISANNOTATIONSPAN              3296
+#define OVP_nNOSTACKING                      3305
+#define OVP_nPOINTSCROLLATEND                3310
+#define OVP_nRANDOMPOINTS                    3315
+#define OVP_nUSERRANDOMPOINTS                3320
+#define OVP_nPOINTSTOVIEW                    3325
+#define OVP_nUSERPOINTSTOVIEW                3330
+#define OVP_nPOINTLABELORIENTATION           3345
+#define OVP_nUSERPOINTLABELORIENTATION       3350
+#define OVP_nGRAPHORTABLE                    3355
+#define OVP_nUSERGRAPHORTABLE                3360
+#define OVP_nSUBSETSTOTABLE                  3365
+#define OVP_nUSERSUBSETSTOTABLE              3370
+#define OVP_nTABLEHOTSPOT                    3400
+#define OVP_nALLOWHISTOGRAM                  3401
+#define OVP_nPOINTLABELTARGET                3404
+#define OVP_nPOINTLABELTHRESHOLD             3405
+#define OVP_nMAXPOINTSTOVIEW                 3407
+#define OVP_nLIMITPOINTLISTS                 3408
+#define OVP_nALLOWBESTFITLINE2               3413
+#define OVP_nALLOWBESTFITCURVE2              3414
+#define OVP_nAPPENDTOEND                     3415
+#define OVP_nALLOWHORZBAR                    3416
+#define OVP_nXLABELOFFSET                    3417
+#define OVP_nXEXPONENT                       3600
+#define OVP_nACTIVEXEXPONENT                 3605
+#define OVP_nXSCALETYPE                      3610
+#define OVP_nXRANGEMODE                      3615
+#define OVP_nINCLUDEDATALABELS               3630
+#define OVP_nUSERINCLUDEDATALABELS           3635
+#define OVP_nALLOWBUBBLE                     3640
+#define OVP_nBUBBLESIZE                      3641
+#define OVP_nDATALABELSOURCE                 3642
+#define OVP_nXMANUALTICKS                    3644
+#define OVP_nALLOWSTICKS                     3648
+#define OVP_nSCROLLZOOMEDX                   3652
+#define OVP_nLIMITEXPORTPOINTLIST            3653
+#define OVP_nVERTICALXLABELS                 3654
+#define OVP_nPLUSXLABELS                     3655
+#define OVP_nCOMPARISONPASS                  3657
+#define OVP_nTOPXSUBSETCOUNT                 3661
+#define OVP_nTOPXSCALETYPE                   3662
+#define OVP_nTOPXEXPONENT                    3663
+#define OVP_nTOPXRANGEMODE                   3664
+#define OVP_nACTIVETOPXEXPONENT              3668
+#define OVP_nTOPXMANUALTICKS                 3669
+#define OVP_nSHOWTOPXAXIS                    3672
+#define OVP_nSWAPXAXES                       3673
+#define OVP_nXAXISNEGATED                    3674
+#define OVP_nTOPXAXISNEGATED                 3675
+#define OVP_nTOPXAXISTEXTMODE                3676
+#define OVP_dwTOPXAXISCOLOR                  3677
+#define OVP_nSMITHCHART                      3800
+#define OVP_nSMITHTRIMARCS                   3801
+#define OVP_nSMITHAXISLINES                  3802
+#define OVP_nGROUPPERCENTAGES                3900
+#define OVP_nUSERGROUPPERCENTAGES            3905
+#define OVP_nSLICELABELTYPE                  3910
+#define OVP_nUSERSLICELABELTYPE              3915
+#define OVP_nEXPLODEMODE                     3920
+/* ---- end of integer properties ---- */
+
+/* ---- Global-settings record (OVsetglobal, OVgetglobal) ---- */
+#pragma pack(push, 4)
+typedef struct tagOVGLOBAL {
+    LONG     nObjectType;                 /* read only: OVsetglobal ignores it */
+    char     szMainTitle[48];
+    char     szSubTitle[48];
+    LONG     nSubsets;
+    LONG     nPoints;
+    BOOL     bMonoSymbolsToggle;
+    LONG     nPrintOrientation;
+    BOOL     bCacheBitmap;
+    BOOL     b3DDialogs;
+    BOOL     bDataShadows;
+    BOOL     bAllowCustomization;
+    BOOL     bAllowExporting;
+    BOOL     bAllowMaximization;
+    BOOL     bAllowPopup;
+    BOOL     bAllowUserInterface;
+    LONG     nPageWidth;
+    LONG     nPageHeight;
+    RECT     rcPage;
+    BOOL     bUseUserSettings;
+    LONG     nViewingStyle;
+    LONG     nUserViewingStyle;
+    COLORREF dwMonoDeskBackColor;
+    COLORREF dwMonoDeskForeColor;
+    COLORREF dwMonoShadowColor;
+    COLORREF dwMonoGraphForeColor;
+    COLORREF dwMonoGraphBackColor;
+    COLORREF dwMonoTableForeColor;
+    COLORREF dwMonoTableBackColor;
+    COLORREF dwUserMonoDeskBackColor;
+    COLORREF dwUserMonoDeskForeColor;
+    COLORREF dwUserMonoShadowColor;
+    COLORREF dwUserMonoGraphForeColor;
+    COLORREF dwUserMonoGraphBackColor;
+    COLORREF dwUserMonoTableForeColor;
+    COLORREF dwUserMonoTableBackColor;
+    COLORREF dwDeskBackColor;
+    COLORREF dwDeskForeColor;
+    COLORREF dwShadowColor;
+    COLORREF dwGraphForeColor;
+    COLORREF dwGraphBackColor;
+    COLORREF dwTableForeColor;
+    COLORREF dwTableBackColor;
+    COLORREF dwUserDeskBackColor;
+    COLORREF dwUserDeskForeColor;
+    COLORREF dwUserShadowColor;
+    COLORREF dwUserGraphForeColor;
+    COLORREF dwUserGraphBackColor;
+    COLORREF dwUserTableForeColor;
+    COLORREF dwUserTableBackColor;
+    LONG     nPrecision;
+    LONG     nUserPrecision;
+    LONG     nFontSize;
+    LONG     nUserFontSize;
+    char     szMainTitleFont[48];
+    BOOL     bMainTitleBold;
+    BOOL     bMainTitleItalic;
+    BOOL     bMainTitleUnderline;
+    char     szUserMainTitleFont[48];
+    BOOL     bUserMainTitleBold;
+    BOOL     bUserMainTitleItalic;
+    BOOL     bUserMainTitleUnderline;
+    char     szSubTitleFont[48];
+    BOOL     bSubTitleBold;
+    BOOL     bSubTitleItalic;
+    BOOL     bSubTitleUnderline;
+    char     szUserSubTitleFont[48];
+    BOOL     bUserSubTitleBold;
+    BOOL     bUserSubTitleItalic;
+    BOOL     bUserSubTitleUnderline;
+    char     szLabelFont[48];
+    BOOL     bLabelBold;
+    BOOL     bLabelItalic;
+    BOOL     bLabelUnderline;
+    char     szUserLabelFont[48];
+    BOOL     bUserLabelBold;
+    BOOL     bUserLabelItalic;
+    BOOL     bUserLabelUnderline;
+    char     szTableFont[48];
+    char     szUserTableFont[48];
+    BOOL     bSubsetHotSpots;
+    BOOL     bPointHotSpots;
+} OVGLOBAL, *LPOVGLOBAL;
+#pragma pack(pop)
+/* The record's size is part of the interface. */
+typedef char ovgraphs_ovglobal_size_check[(sizeof(OVGLOBAL) == 776) ? 1 : -1];
+/* ---- end of global-settings record ---- */
+
 #ifdef __cplusplus
 extern "C" {
 #endif
 
+/* ---- Property accessors: validation, integers, global-settings record ---- */
+BOOL WINAPI OVValidateProperty(DWORD nObjectType, DWORD nProperty);
+LONG WINAPI OVnset(HWND hObject, DWORD nProperty, LONG nValue);
+LONG WINAPI OVnget(HWND hObject, DWORD nProperty);
+LONG WINAPI OVsetglobal(HWND hObject, const OVGLOBAL *pGlobal);
+LONG WINAPI OVgetglobal(HWND hObject, OVGLOBAL *pGlobal);
+/* Kept for older hosts: they do nothing and return 1. */
+LONG WINAPI OVsetgraph(HWND hObject, void *pRecord);
+LONG WINAPI OVgetgraph(HWND hObject, void *pRecord);
+LONG WINAPI OVsetsgraph(HWND hObject, void *pRecord);
+LONG WINAPI OVgetsgraph(HWND hObject, void *pRecord);
+LONG WINAPI OVsetpiechart(HWND hObject, void *pRecord);
+LONG WINAPI OVgetpiechart(HWND hObject, void *pRecord);
+/* ---- end of property accessors ---- */
+
 void WINAPI OVDebugOutput(DWORD nID);
+
+/* ---- Chart lifecycle, image and delegating exports ---- */
+HWND WINAPI OVcreate(DWORD dwKindOrHandle, DWORD dwStyle, const RECT *lpRect, HWND hWndParent, UINT nID);
+BOOL WINAPI OVdestroy(HWND hObject);
+HMETAFILE WINAPI OVgetmeta(HWND hObject);
+BOOL WINAPI OVresetimage(HWND hObject, int nWidth, int nHeight);
+BOOL WINAPI OVreinitialize(HWND hObject);
+BOOL WINAPI OVreinitializecustoms(HWND hObject);
+BOOL WINAPI OVdrawcursor(HWND hObject, HDC hDC, int nMode);
+BOOL WINAPI OVallocateindmemory(HWND hObject);
+int WINAPI OVlaunchcustomize(HWND hObject);
+int WINAPI OVlaunchexport(HWND hObject);
+int WINAPI OVlaunchmaximize(HWND hObject);
+int WINAPI OVlaunchtextexport(HWND hObject, BOOL bToFile, LPCSTR lpszFileName);
+int WINAPI OVlaunchprintdialog(HWND hObject, BOOL bNoSize, SIZE *lpSize);
+int WINAPI OVlaunchcolordialog(HWND hObject);
+int WINAPI OVlaunchfontdialog(HWND hObject);
+int WINAPI OVlaunchpopupmenu(HWND hObject, POINT *lpPoint);
+int WINAPI OVcopymetatoclipboard(HWND hObject, SIZE *lpSize);
+int WINAPI OVcopymetatofile(HWND hObject, SIZE *lpSize, LPCSTR lpszFileName);
+int WINAPI OVcopybitmaptoclipboard(HWND hObject, SIZE *lpSize);
+int WINAPI OVcopybitmaptofile(HWND hObject, SIZE *lpSize, LPCSTR lpszFileName);
+int WINAPI OVcopyoletoclipboard(HWND hObject, SIZE *lpSize);
+/* Exports that need no chart */
+DWORD WINAPI OVgethelpcontext(HWND hWnd);
+BOOL WINAPI OVfilterdllmsg(MSG *lpMsg);
+void WINAPI OVprocessdllidle(void);
+/* ---- end of chart lifecycle exports ---- */
+
+/* ---- Chart state block ---- */
+/* The block is a movable global memory block that belongs to the caller. The
+   size variable holds at most 65535 on entry and receives the block's length. */
+BOOL WINAPI OVstore(HWND hObject, HGLOBAL *phBlock, DWORD *pdwSize);
+BOOL WINAPI OVload(HWND hObject, HGLOBAL *phBlock);
+/* Without the data, labels, annotation lists and extra title lines. */
+BOOL WINAPI OVstorepartial(HWND hObject, HGLOBAL *phBlock, DWORD *pdwSize);
+BOOL WINAPI OVloadpartial(HWND hObject, HGLOBAL *phBlock);
+/* ---- end of chart state block ---- */
 
 #ifdef __cplusplus
 }

@@ -6,7 +6,8 @@ ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD=${OV_BUILD_DIR:-$ROOT/build}
 export DEBIAN_FRONTEND=noninteractive WINEARCH=win32 WINEDEBUG=-all
 export WINEPREFIX=$BUILD/wineprefix
-export WINEDLLOVERRIDES="mscoree,mshtml="
+# No Mono/Gecko installers; no crash debugger, so a crashing test fails at once instead of hanging.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d"
 
 OV_PACKAGES=(wine wine32:i386 wine64 fonts-wine fonts-liberation
   g++-mingw-w64-i686 mingw-w64-i686-dev binutils-mingw-w64-i686

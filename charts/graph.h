@@ -1,0 +1,11 @@
+// Graph: the graph kind (kind code 300): subsets over points, X the point number.
+#pragma once
+#include "engine/basegrph.h"
+
+class Graph : public BaseGrph {
+    DECLARE_SERIAL(Graph)
+public:
+    Graph();
+
+    BOOL Reinitialize() override;
+};

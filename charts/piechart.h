@@ -1,0 +1,34 @@
+// PieChart: the pie chart kind (kind code 302): one pie per subset, the points
+// its slices; built on the chart window base alone.
+#pragma once
+#include "framework/rbaseent.h"
+
+class PieChart : public RBaseEnt {
+    DECLARE_SERIAL(PieChart)
+public:
+    PieChart();
+
+    BOOL Reinitialize() override;
+    BOOL ReinitializeCustoms() override;
+    BOOL SetDefaults() override;
+    void FindWidestValue() override;
+    // The common part, then the pie chart's own fields.
+    void SerializeProperties(CArchive& ar, BOOL bPartial) override;
+
+    HMENU m_hLabelTypeMenu = nullptr;     // "Data &Labels as", attached to the popup menu
+    HMENU m_hGroupingMenu = nullptr;      // "&Group Percentages", attached to the popup menu
+    int m_nPieLabelWidth = 0;             // label band beside the pie, image units (layout)
+    int m_nGroupPercentages = 0;          // 3900: slices of at most this many percent merge; 0 none
+    int m_nUserGroupPercentages = 0;      // 3905
+    int m_nActiveGroupPercentages = 0;
+    int m_nSliceLabelType = 0;            // 3910: OVPIELABEL_PCT 0, OVPIELABEL_VALUE 1
+    int m_nUserSliceLabelType = 0;        // 3915
+    int m_nActiveSliceLabelType = 0;
+    int m_nUserSliceMode = 0;             // 0 every point, 1 custom explode, 2 custom chart
+    int m_nActiveSliceMode = 0;           // 0 unless the user settings are in effect
+    NCUIntArray m_aSlicesToChart;         // points charted in mode 2, in drawing order
+    // The slices in effect: m_aSlicesToChart in mode 2, else m_aAllPoints; owns nothing.
+    NCUIntArray* m_paActiveSlices = nullptr;
+    NCUIntArray m_aSlicesToExplode;       // points drawn exploded in mode 1
+    int m_nExplodeMode = 0;               // 3920: what a double click on a slice toggles
+};

@@ -1,0 +1,11 @@
+// SGraph: the scientific graph kind (kind code 304): points with their own X values.
+#pragma once
+#include "engine/basegrph.h"
+
+class SGraph : public BaseGrph {
+    DECLARE_SERIAL(SGraph)
+public:
+    SGraph();
+
+    BOOL Reinitialize() override;
+};

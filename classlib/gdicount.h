@@ -1,0 +1,31 @@
+// Live-object counters of the GDI wrappers, so that tests can prove that no
+// pen, brush, font, bitmap, region, palette, device context or metafile leaks.
+#pragma once
+#include <windows.h>
+
+enum OvGdiKind
+{
+    OVGDI_PEN,
+    OVGDI_BRUSH,
+    OVGDI_FONT,
+    OVGDI_BITMAP,
+    OVGDI_RGN,
+    OVGDI_PALETTE,
+    OVGDI_OTHER,      // a handle of another object type attached to a CGdiObject
+    OVGDI_DC,         // device contexts a CDC made, attached or got from a window
+    OVGDI_METAFILE,   // metafiles closed by a CMetaFileDC and not yet deleted
+    OVGDI_KINDS
+};
+
+// Handles of the kind that a wrapper owns now (created or attached, minus
+// deleted or detached). OVGDI_METAFILE counts the metafiles handed out by
+// CMetaFileDC::Close that are still alive, however they are deleted.
+long OvGdiLiveCount(OvGdiKind kind);
+
+// Sum over every kind.
+long OvGdiLiveTotal();
+
+// Bookkeeping used by the wrappers only.
+void OvGdiCountUp(OvGdiKind kind);
+void OvGdiCountDown(OvGdiKind kind);
+void OvGdiTrackMetaFile(HMETAFILE hMetaFile);

@@ -1,0 +1,21 @@
+// BaseGrph's run-time class, message map and construction.
+#include "engine/basegrph.h"
+
+IMPLEMENT_SERIAL(BaseGrph, RBaseEnt, 1)
+
+BEGIN_MESSAGE_MAP(BaseGrph, RBaseEnt)
+END_MESSAGE_MAP()
+
+// The members take the defaults written beside them; the lists in use start on
+// the lists of all subsets and points, so nothing reads a null list before the
+// first re-initialisation points them anew.
+BaseGrph::BaseGrph()
+{
+    m_paSubsetsToGraph = &m_aAllSubsets;
+    m_paPointsToGraph = &m_aAllPoints;
+    m_paTableSubsets = &m_aAllSubsets;
+
+    m_nMinZoomWidth = 20;
+    m_nMinZoomHeight = 20;
+    m_nSubsetScrollPos = 1;
+}

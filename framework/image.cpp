@@ -1,0 +1,183 @@
+// The layered chart image: opening, closing and discarding an image rebuild,
+// and the recorder each layer's drawing goes to.
+#include <memory>
+#include "framework/rbaseent.h"
+#include "framework/imagelayers.h"
+#include "framework/outputsize.h"
+#include "classlib/gdi.h"
+#include "classlib/exceptions.h"
+#include "ovgraphs.h"
+
+namespace {
+
+const int kDefaultOutputSide = 5000;
+
+void DeleteMetaFileHandle(HMETAFILE& hMetaFile)
+{
+    if (hMetaFile)
+        ::DeleteMetaFile(hMetaFile);
+    hMetaFile = NULL;
+}
+
+template <class T> void DeleteAndClear(T*& p)
+{
+    delete p;
+    p = nullptr;
+}
+
+CMetaFileDC* NewRecorder()
+{
+    std::unique_ptr<CMetaFileDC> pRecorder(OvAllocGuard([] { return new CMetaFileDC; }));
+    if (!pRecorder->Create())
+        AfxThrowResourceException();
+    return pRecorder.release();
+}
+
+// A memory context that maps the image extents onto the output size, so
+// that text extents measured on it are image units in the output's proportions.
+CDC* NewMeasuringContext(int nImageWidth, int nImageHeight, int nWidth, int nHeight)
+{
+    std::unique_ptr<CDC> pDC(OvAllocGuard([] { return new CDC; }));
+    if (!pDC->CreateCompatibleDC(NULL))
+        AfxThrowResourceException();
+    pDC->SetMapMode(MM_ANISOTROPIC);
+    pDC->SetWindowExt(nImageWidth, nImageHeight);
+    pDC->SetViewportExt(nWidth, nHeight);
+    return pDC.release();
+}
+
+// Right and bottom of a window's client rectangle; 0 x 0 when it has none.
+void ClientSize(HWND hWnd, int& nWidth, int& nHeight)
+{
+    RECT rc = {};
+    if (!::GetClientRect(hWnd, &rc))
+        rc = RECT{};
+    nWidth = rc.right;
+    nHeight = rc.bottom;
+}
+
+// A missing side takes both from the host window, else the chart window,
+// else the last size; what is still missing gives the default size.
+void ChooseOutputSize(const RBaseEnt& chart, int& nWidth, int& nHeight)
+{
+    if (nWidth == 0 || nHeight == 0) {
+        if (chart.m_hWndHost)
+            ClientSize(chart.m_hWndHost, nWidth, nHeight);
+        else if (chart.m_hWnd)
+            ClientSize(chart.m_hWnd, nWidth, nHeight);
+        else {
+            nWidth = chart.m_nOutputWidth;
+            nHeight = chart.m_nOutputHeight;
+        }
+    }
+    OvSettleOutputSize(nWidth, nHeight, kDefaultOutputSide, kDefaultOutputSide);
+}
+
+void SelectStockObjects(CDC& dc)
+{
+    dc.SelectStockObject(BLACK_PEN);
+    dc.SelectStockObject(WHITE_BRUSH);
+    dc.SelectStockObject(SYSTEM_FONT);
+}
+
+} // namespace
+
+void RBaseEnt::BeginImage(int& nAction, int& nWidth, int& nHeight)
+{
+    m_bExportRendering = FALSE;
+    if (nAction == OVRI_EXPORT) {
+        m_bExportRendering = TRUE;
+        nAction = OVRI_TOTAL;
+    } else {
+        m_bBitmapDirty = TRUE;
+    }
+
+    ChooseOutputSize(*this, nWidth, nHeight);
+    m_nOutputWidth = nWidth;
+    m_nOutputHeight = nHeight;
+    OvEnlargeSmallSize(nWidth, nHeight);
+    m_fAspect = (float)nWidth / (float)nHeight;
+
+    DeleteMetaFileHandle(m_bExportRendering ? m_hExportImage : m_hImage);
+    for (const OvImageLayer& layer : g_aImageLayers) {
+        if (layer.pfnRebuiltBy(nAction))
+            DeleteMetaFileHandle(this->*layer.phMetaFile);
+    }
+    DeleteImageRecorders();
+
+    m_pImageDC = NewRecorder();
+    m_pImageDC->SetWindowOrg(0, 0);
+    m_pImageDC->SetWindowExt(m_nImageWidth, m_nImageHeight);
+    m_pMeasureDC = NewMeasuringContext(m_nImageWidth, m_nImageHeight, nWidth, nHeight);
+    for (const OvImageLayer& layer : g_aImageLayers) {
+        if (layer.pfnRebuiltBy(nAction))
+            this->*layer.ppRecorder = NewRecorder();
+    }
+}
+
+void RBaseEnt::EndImage(int nAction)
+{
+    if (!m_pImageDC) {
+        DeleteImageRecorders();
+        return;
+    }
+    for (const OvImageLayer& layer : g_aImageLayers) {
+        CMetaFileDC*& pRecorder = this->*layer.ppRecorder;
+        if (!layer.pfnRebuiltBy(nAction) || !pRecorder)
+            continue;
+        SelectStockObjects(*pRecorder);
+        HMETAFILE& hLayer = this->*layer.phMetaFile;
+        DeleteMetaFileHandle(hLayer);
+        hLayer = pRecorder->Close();
+        DeleteAndClear(pRecorder);
+    }
+
+    if (!m_bExportRendering) {
+        for (OvLayerIndex nLayer : g_aLayerPlayOrder) {
+            if (HMETAFILE hLayer = this->*g_aImageLayers[nLayer].phMetaFile)
+                m_pImageDC->PlayMetaFile(hLayer);
+        }
+        SelectStockObjects(*m_pImageDC);
+    }
+
+    HMETAFILE& hTarget = m_bExportRendering ? m_hExportImage : m_hImage;
+    DeleteMetaFileHandle(hTarget);
+    hTarget = m_pImageDC->Close();
+    DeleteImageRecorders();
+}
+
+void RBaseEnt::DiscardImage()
+{
+    DeleteMetaFileHandle(m_hImage);
+    DeleteMetaFileHandle(m_hExportImage);
+    DeleteImageRecorders();
+    m_bDataValid = FALSE;
+}
+
+void RBaseEnt::DeleteImageRecorders()
+{
+    for (const OvImageLayer& layer : g_aImageLayers)
+        DeleteAndClear(this->*layer.ppRecorder);
+    DeleteAndClear(m_pImageDC);
+    DeleteAndClear(m_pMeasureDC);
+}
+
+CDC* RBaseEnt::TitleLayerRecorder() const
+{
+    return m_bExportRendering ? m_pImageDC : m_pTitleLayerDC;
+}
+
+CDC* RBaseEnt::LegendLayerRecorder() const
+{
+    return m_bExportRendering ? m_pImageDC : m_pLegendLayerDC;
+}
+
+CDC* RBaseEnt::PointLabelLayerRecorder() const
+{
+    return m_bExportRendering ? m_pImageDC : m_pPointLabelLayerDC;
+}
+
+CDC* RBaseEnt::PlotLayerRecorder() const
+{
+    return m_bExportRendering ? m_pImageDC : m_pPlotLayerDC;
+}

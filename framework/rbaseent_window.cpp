@@ -1,0 +1,40 @@
+// The chart window's message map and creation: WM_CREATE re-initialises the
+// chart before the first WM_SIZE, and loads the mouse cursors.
+#include "framework/rbaseent.h"
+#include "interface/diagnostics.h"
+#include "classlib/app.h"
+
+namespace {
+
+const WORD kNoZoomCursor = 1582;
+const WORD kZoomCursor = 1581;
+const WORD kHotSpotCursor = 1580;
+
+HCURSOR LoadLibraryCursor(WORD nID)
+{
+    return ::LoadCursorA(AfxGetResourceHandle(), MAKEINTRESOURCEA(nID));
+}
+
+} // namespace
+
+BEGIN_MESSAGE_MAP(RBaseEnt, CWnd)
+    ON_WM_CREATE()
+END_MESSAGE_MAP()
+
+LRESULT RBaseEnt::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    CInUse use(this);
+    return CWnd::WindowProc(message, wParam, lParam);
+}
+
+int RBaseEnt::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    Reinitialize();
+    int nResult = CWnd::OnCreate(lpCreateStruct);
+    if (nResult == -1)
+        OVDebugOutput(OVDBG_CREATEFAILED);
+    m_hNoZoomCursor = LoadLibraryCursor(kNoZoomCursor);
+    m_hHotSpotCursor = LoadLibraryCursor(kHotSpotCursor);
+    m_hZoomCursor = LoadLibraryCursor(kZoomCursor);
+    return nResult;
+}
