@@ -8,4 +8,6 @@ public:
     Graph();
 
     BOOL Reinitialize() override;
+    // The image in the graph's drawing order (charts/graphrender.cpp).
+    BOOL ResetImage(int nAction, int nWidth, int nHeight) override;
 };

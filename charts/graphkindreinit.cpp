@@ -41,6 +41,7 @@ BOOL ReinitializeGraphKind(BaseGrph& graph, bool bWithX)
         SizeDataArrays(graph, bWithX);
     } catch (const CException&) {
         graph.m_bDataValid = FALSE;
+        graph.m_bReinitializing = FALSE;
         return FALSE;
     }
     graph.DestroyPopupMenu();

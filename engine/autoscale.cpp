@@ -14,7 +14,7 @@ bool WidthIsZero(const OvRange& r)
     return r.Width() == 0;
 }
 
-// Steps 2 to 4: what the run works on, its start values and the repaired manual pairs.
+// What the run over axis i works on, its start values, and the repaired manual pairs.
 AxisRun StartRun(BaseGrph& g, int i)
 {
     AxisRun run;
@@ -40,13 +40,14 @@ AxisRun StartRun(BaseGrph& g, int i)
     return run;
 }
 
-// Steps 8 to 11 for one scale: manual ends, order, empty and degenerate ranges.
+// One scale's gathered range made usable: manual ends, empty, order, degenerate.
 void SettleRange(OvRange& r, const Scale& scale, bool bManualEnds)
 {
     if (bManualEnds)
         OvApplyManualEnds(r, scale.nRangeMode, scale.dManualMin, scale.dManualMax);
-    OvOrderRange(r);
+    // Empty before ordered: swapping the start values would hide that nothing came.
     OvDefaultEmptyRange(r);
+    OvOrderRange(r);
     OvWidenDegenerate(r);
 }
 
@@ -84,7 +85,7 @@ void SettleRanges(BaseGrph& g, AxisRun& run)
         SettleRange(run.rightY, RightYScale(g, i), true);
 }
 
-// Step 12: a range of zero width leaves the axis unusable.
+// A range of zero width leaves the axis unusable.
 bool AnyZeroWidth(const AxisRun& run, bool bWithTotals)
 {
     if (run.bAxis0 && WidthIsZero(run.x))
@@ -96,7 +97,7 @@ bool AnyZeroWidth(const AxisRun& run, bool bWithTotals)
     return bWithTotals && run.bTotals && run.dTotalsMax - run.dTotalsMin == 0;
 }
 
-// Steps 14 and 15: logarithmic scales and their ranges.
+// Which scales are logarithmic, and their ranges as logarithms.
 void DecideLogScales(BaseGrph& g, AxisRun& run)
 {
     const int i = run.i;
@@ -126,7 +127,7 @@ void StoreRange(const OvRange& r, const Scale& scale)
     scale.dAutoMax = r.dMax;
 }
 
-// Step 17: the computed ranges as they are before the limit bands and margins.
+// The computed ranges as they are before the limit bands and margins.
 void StoreRanges(BaseGrph& g, const AxisRun& run)
 {
     const int i = run.i;
@@ -154,7 +155,7 @@ void AddScaleMargins(OvRange& r, const Scale& scale)
         OvAddMargins(r, scale.nRangeMode, kLinearMargin, true);
 }
 
-// Step 19: the margins of the linear ranges, stored as the computed ranges.
+// The margins of the linear ranges, stored as the computed ranges.
 void AddMargins(BaseGrph& g, AxisRun& run)
 {
     const int i = run.i;
@@ -190,7 +191,7 @@ void AddMargins(BaseGrph& g, AxisRun& run)
     }
 }
 
-// Steps 21 and 22: the widths, and the computed ranges written back into the
+// The widths, and the computed ranges written back into the
 // manual fields of the scales in automatic mode.
 void WriteWidthsAndManualRanges(BaseGrph& g, const AxisRun& run)
 {
@@ -223,19 +224,33 @@ void WriteWidthsAndManualRanges(BaseGrph& g, const AxisRun& run)
     }
 }
 
+// Gathering up to the data scaling. When that rescales stored data, the axis starts
+// again over the data as they are now stored, so that its range, totals and
+// bar width are those every later run finds in the same data.
+bool GatherAndScale(BaseGrph& g, int i, AxisRun& run)
+{
+    for (int nPass = 0; nPass < 2; ++nPass) {
+        StartExponents(g, i);
+        run = StartRun(g, i);
+        GatherExtremes(g, run);
+        if (run.bAxis0 && g.m_nObjectType == OV_KIND_SGRAPH)
+            ComputeAutoBarWidth(g);
+        if (run.bTotals)
+            BuildPointTotals(g, run);
+        SettleRanges(g, run);
+        if (AnyZeroWidth(run, true))
+            return false;
+        if (!ApplyDataScaling(g, run))
+            break;
+    }
+    return true;
+}
+
 BOOL ScaleAxis(BaseGrph& g, int i)
 {
-    StartExponents(g, i);
-    AxisRun run = StartRun(g, i);
-    GatherExtremes(g, run);
-    if (run.bAxis0 && g.m_nObjectType == OV_KIND_SGRAPH)
-        ComputeAutoBarWidth(g);
-    if (run.bTotals)
-        BuildPointTotals(g, run);
-    SettleRanges(g, run);
-    if (AnyZeroWidth(run, true))
+    AxisRun run;
+    if (!GatherAndScale(g, i, run))
         return FALSE;
-    ApplyDataScaling(g, run);
     DecideLogScales(g, run);
     if (run.bAxis0)
         RescaleLimitValues(g);

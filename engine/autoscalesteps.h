@@ -1,4 +1,4 @@
-// The steps of BaseGrph::AutoScale for one axis, and the scale records they
+// The parts of BaseGrph::AutoScale for one axis, and the scale records they
 // work through: every scale (X, top X, left Y, right Y) names its own host
 // settings and results, so each rule is written once for all four.
 #pragma once
@@ -53,20 +53,21 @@ struct AxisRun {
     double dTotalsMax = kRangeStartMax;
 };
 
-// Step 1: the exponents in effect start from the host's and the power
+// The exponents in effect start from the host's and the power
 // already applied to the stored data.
 void StartExponents(BaseGrph& g, int i);
-// Step 5: the extremes of the axis's data.
+// The extremes of the axis's data.
 void GatherExtremes(BaseGrph& g, AxisRun& run);
-// Step 6: the scientific graph's automatic bar width.
+// The scientific graph's automatic bar width.
 void ComputeAutoBarWidth(BaseGrph& g);
-// Step 7: the per-point totals and their maximum.
+// The per-point totals and their maximum.
 void BuildPointTotals(BaseGrph& g, AxisRun& run);
-// Step 13: automatic data scaling of every scale of the axis that allows it.
-void ApplyDataScaling(BaseGrph& g, AxisRun& run);
-// Step 16: the limit values follow the exponents in effect.
+// Automatic data scaling of every scale of the axis that allows it;
+// true when some stored data were rescaled.
+bool ApplyDataScaling(BaseGrph& g, AxisRun& run);
+// The limit values follow the exponents in effect.
 void RescaleLimitValues(BaseGrph& g);
-// Step 18: which limit bands show, and the widening of the Y range for them.
+// Which limit bands show, and the widening of the Y range for them.
 void ApplyLimitBands(BaseGrph& g, AxisRun& run);
 
 } // namespace autoscale

@@ -7,6 +7,9 @@
 #include "framework/rectarray.h"
 #include "ovgraphs.h"
 
+class CPen;
+class CFont;
+
 // Up to six stacked left Y axes, each with an optional right Y axis.
 constexpr int OV_MAXAXES = 6;
 // Characters of an axis label format ("%." + decimals + "f").
@@ -54,7 +57,8 @@ public:
     void ComputePointLabelStep();
     // Entries, rows, font and height of the subset legend; width 0: default room.
     void LayoutSubsetLegend(int width);
-    // 1 laid out; 0 texts too large (font step raised); -1 a drawn axis has no length.
+    // 1 laid out; 0 texts too large (font step raised); -1 a drawn axis has no
+    // usable scale (diagnostic 50021).
     int ComputeLayout();
     void FitTableFont(int usedHeight);
     void FitPointLabelFont();
@@ -74,6 +78,38 @@ public:
     // The host has replaced data or limit values given in its own units: the
     // powers of ten already applied to them are forgotten (OV_SCALED_ flags).
     void ForgetAppliedScaling(UINT nWhat);
+
+    // --- Plot primitives and plotters (plotting/) ---------------------------
+    // The pen of line type 0-6 in the colour; other types make none and leave
+    // pen as it was (FALSE). The caller selects and later deletes it.
+    BOOL CreateLineTypePen(CPen& pen, COLORREF crColor, int nLineType);
+    // Marker code 0-35 (shape = code modulo 12) centred on (x, y) with the
+    // selected pen and brush; other codes draw nothing.
+    void DrawPointMarker(int nCode, CDC* pDC, int x, int y, int dx, int dy);
+    // A size given as a fraction of the image width, corrected for the aspect.
+    void ScaledLineWidth(int* pnHalfWidth, int* pnHalfHeight, float fFraction) const;
+    // The same correction for a size in image units.
+    void ScaleForOutput(int* pnWidth, int* pnHeight, int nSize) const;
+    // Makes the data-label font into font (the caller keeps it alive while the
+    // labels are drawn and deletes it after), selects it into pDC and sets the
+    // text colour, transparent background and left-top alignment.
+    void SelectDataLabelFont(int* pnHeight, int* pnWidth, CDC* pDC, CFont& font);
+    // m_aLabelRects: the four bands around m_rcGrid and nothing else.
+    void ResetLabelRects();
+    // Chooses a free place beside (x, y) for a text, writes it to pRect and
+    // appends it to m_aLabelRects.
+    void PlaceLabelRect(int nTextHeight, RECT* pRect, int x, int y, int nGapX, int nGapY,
+                        int nTextWidth);
+    // Lines (OVLINES_PLAIN) or sticks (OVLINES_STICKS) of the visible subsets
+    // of an axis position.
+    void PlotLines(int nAxisPosition, int nVariant);
+
+    // --- Repainting changed areas (plotting/repaintareas.cpp), through
+    //     RBaseEnt::RepaintImageRect ---------------------------------------------
+    // The grid area, with the X-axis label rows when bWithAxisLabels is set.
+    void InvalidateGraphArea(int bWithAxisLabels);
+    // The data table, while one is shown.
+    void InvalidateTableArea();
 
     // --- Class members, in the order they are constructed -------------------
     CTrimString m_szLeftMarginText;           // 3052

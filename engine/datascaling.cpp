@@ -116,16 +116,17 @@ void StartExponents(BaseGrph& g, int i)
     }
 }
 
-void ApplyDataScaling(BaseGrph& g, AxisRun& run)
+bool ApplyDataScaling(BaseGrph& g, AxisRun& run)
 {
     if (!g.m_bAutoDataScaling || g.m_nObjectType == OV_KIND_PGRAPH)
-        return;
+        return false;
     const int i = run.i;
+    bool bScaled = false;
     // Point numbers are never scaled: their axis shows the numbers themselves.
     if (run.bAxis0 && run.bGatherX && g.m_nXRangeMode == OV_RANGE_AUTO && g.m_nDateXAxis == 0)
-        TryScale(g, i, XScale(g), run.x, true);
+        bScaled |= TryScale(g, i, XScale(g), run.x, true) != 0;
     if (run.bTopXInUse && g.m_nTopXRangeMode == OV_RANGE_AUTO)
-        TryScale(g, i, TopXScale(g), run.topX, true);
+        bScaled |= TryScale(g, i, TopXScale(g), run.topX, true) != 0;
     if (g.m_nYRangeMode[i] == OV_RANGE_AUTO) {
         const float f = TryScale(g, i, YScale(g, i), run.y, true);
         if (f != 0 && run.bTotals) {
@@ -133,9 +134,11 @@ void ApplyDataScaling(BaseGrph& g, AxisRun& run)
             run.dTotalsMax *= (double)f;
             g.ScaleDataSet(i, SET_TOTALS, f);
         }
+        bScaled |= f != 0;
     }
     if (run.bRightInUse && g.m_nRightYRangeMode[i] == OV_RANGE_AUTO)
-        TryScale(g, i, RightYScale(g, i), run.rightY, true);
+        bScaled |= TryScale(g, i, RightYScale(g, i), run.rightY, true) != 0;
+    return bScaled;
 }
 
 } // namespace autoscale

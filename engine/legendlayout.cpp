@@ -4,6 +4,7 @@
 #include "framework/textmeasure.h"
 #include "framework/truncproduct.h"
 #include <algorithm>
+#include <climits>
 
 namespace {
 

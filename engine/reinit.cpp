@@ -52,7 +52,9 @@ BOOL BaseGrph::Reinitialize()
         bUsable = FALSE;
     }
     if (!bUsable) {
+        // Nothing is being applied any more: sizing goes on, and shows no graph.
         m_bDataValid = FALSE;
+        m_bReinitializing = FALSE;
         return FALSE;
     }
     return ReinitializeCustoms();

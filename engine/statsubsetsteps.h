@@ -1,4 +1,4 @@
-// Shared steps of the statistics subsets: where a new subset's values go, and
+// Shared parts of the statistics subsets: where a new subset's values go, and
 // the accumulated percentages of codes 90 and 91.
 #pragma once
 #include "engine/basegrph.h"

@@ -73,6 +73,19 @@ void ChooseOutputSize(const RBaseEnt& chart, int& nWidth, int& nHeight)
     OvSettleOutputSize(nWidth, nHeight, kDefaultOutputSide, kDefaultOutputSide);
 }
 
+int CALLBACK CopyRecord(HDC hDC, HANDLETABLE* pTable, METARECORD* pRecord, int nObjects, LPARAM)
+{
+    return ::PlayMetaFileRecord(hDC, pTable, pRecord, nObjects);
+}
+
+// A layer's records, copied into the composite one by one. (Playing a whole
+// metafile into a recorder leaves a recorded clip region behind on some
+// platforms, which would hide every later layer.)
+void PlayLayer(CDC& composite, HMETAFILE hLayer)
+{
+    ::EnumMetaFile(composite.m_hDC, hLayer, &CopyRecord, 0);
+}
+
 void SelectStockObjects(CDC& dc)
 {
     dc.SelectStockObject(BLACK_PEN);
@@ -135,7 +148,7 @@ void RBaseEnt::EndImage(int nAction)
     if (!m_bExportRendering) {
         for (OvLayerIndex nLayer : g_aLayerPlayOrder) {
             if (HMETAFILE hLayer = this->*g_aImageLayers[nLayer].phMetaFile)
-                m_pImageDC->PlayMetaFile(hLayer);
+                PlayLayer(*m_pImageDC, hLayer);
         }
         SelectStockObjects(*m_pImageDC);
     }

@@ -78,6 +78,18 @@ public:
     // A popup menu of the common submenus alone.
     void BuildPopupMenu();
 
+    // --- Chart window: painting and repaint requests (framework/window*.cpp) ---
+    // Under automatic refresh: a pending re-initialisation (50026) or a pending
+    // image rebuild (50027), as painting and image retrieval need.
+    void PerformPendingRefresh();
+    // Paints the picture shown while there is no image.
+    void DrawPlaceholder(CDC& dc);
+    // Repaint requests after the chart rebuilt its image by itself: OVM_INVALIDATE
+    // to the host window when one is set, else an invalidation without erasing.
+    // The whole chart (lParam 0), or a rectangle in image units.
+    void RepaintChart();
+    void RepaintImageRect(const RECT& rcImage);
+
     // --- Layered image, device metrics, text sizing, titles, panels and desk
     //     (framework/image*.cpp, devicemetrics.cpp, text*.cpp, widestlabels.cpp,
     //     titles.cpp, panels.cpp, subsetcolor.cpp) ---
@@ -358,6 +370,13 @@ public:
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    void OnPaint();
+    void OnSize(UINT nType, int cx, int cy);
+    void OnSetFocus(CWnd* pOldWnd);
+    void OnKillFocus(CWnd* pNewWnd);
+    UINT OnGetDlgCode();
+    void OnGetMinMaxInfo(MINMAXINFO* lpMMI);
+    void OnWindowPosChanging(WINDOWPOS* lpWndPos);
     DECLARE_MESSAGE_MAP()
 
 private:

@@ -1,5 +1,6 @@
 // The chart window's message map and creation: WM_CREATE re-initialises the
-// chart before the first WM_SIZE, and loads the mouse cursors.
+// chart before the first WM_SIZE, and loads the mouse cursors. The handlers
+// live in framework/window*.cpp.
 #include "framework/rbaseent.h"
 #include "interface/diagnostics.h"
 #include "classlib/app.h"
@@ -18,7 +19,14 @@ HCURSOR LoadLibraryCursor(WORD nID)
 } // namespace
 
 BEGIN_MESSAGE_MAP(RBaseEnt, CWnd)
+    ON_WM_SETFOCUS()
+    ON_WM_KILLFOCUS()
+    ON_WM_SIZE()
+    ON_WM_GETDLGCODE()
+    ON_WM_PAINT()
     ON_WM_CREATE()
+    ON_WM_GETMINMAXINFO()
+    ON_WM_WINDOWPOSCHANGING()
 END_MESSAGE_MAP()
 
 LRESULT RBaseEnt::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)

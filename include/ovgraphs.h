@@ -330,6 +330,132 @@ typedef char ovgraphs_graphclick_size_check[(sizeof(GRAPHCLICK) == 24) ? 1 : -1]
 #define OVP_nEXPLODEMODE                     3920
 /* ---- end of integer properties ---- */
 
+/* ---- Array, single-value, record and text properties: identifiers of OVvset,
+   OVvget, the cell accessors, OVszset and OVszget ---- */
+/* Arrays and lists (OVvset, OVvget, OVvsetcell, OVvgetcell and the Ex forms) */
+#define OVP_szaSUBSETLABELS                  2125   /* also OVszset, OVszget */
+#define OVP_szaPOINTLABELS                   2130   /* also OVszset, OVszget */
+#define OVP_faXDATA                          2135
+#define OVP_faYDATA                          2140
+#define OVP_dwaSUBSETCOLORS                  2190
+#define OVP_dwaMONOSUBSETCOLORS              2195
+#define OVP_naLEGENDSUBSETS                  2624
+#define OVP_naLEGENDANNOTATIONTYPES          2625
+#define OVP_szaLEGENDANNOTATIONTEXTS         2626
+#define OVP_dwaLEGENDANNOTATIONCOLORS        2627
+#define OVP_szaMULTISUBTITLES                2630
+#define OVP_szaMULTIBOTTOMTITLES             2631
+#define OVP_faZDATA                          2900
+#define OVP_naSUBSETSPERAXIS                 3001
+#define OVP_naGRAPHANNOTATIONAXIS            3002
+#define OVP_naHORZLINEANNOTATIONAXIS         3003
+#define OVP_naRESERVEDLIST                   3004
+#define OVP_faAXISPROPORTIONS                3007
+#define OVP_naLEGENDANNOTATIONAXIS           3008
+#define OVP_daXDATA                          3013
+#define OVP_daYDATA                          3014
+#define OVP_naRANDOMSUBSETSTOGRAPH           3080
+#define OVP_naUSERRANDOMSUBSETSTOGRAPH       3085
+#define OVP_szaYAXISANNOTATIONTEXTS          3201
+#define OVP_daHORZLINEANNOTATIONVALUES       3213
+#define OVP_szaHORZLINEANNOTATIONTEXTS       3214
+#define OVP_naHORZLINEANNOTATIONTYPES        3216
+#define OVP_dwaHORZLINEANNOTATIONCOLORS      3217
+#define OVP_daVERTLINEANNOTATIONVALUES       3218
+#define OVP_szaVERTLINEANNOTATIONTEXTS       3219
+#define OVP_naVERTLINEANNOTATIONTYPES        3221
+#define OVP_dwaVERTLINEANNOTATIONCOLORS      3222
+#define OVP_dwaGRAPHANNOTATIONCOLORS         3236
+#define OVP_dwaXAXISANNOTATIONCOLORS         3237
+#define OVP_dwaYAXISANNOTATIONCOLORS         3238
+#define OVP_naGRAPHANNOTATIONTYPES           3246
+#define OVP_dwaPOINTCOLORS                   3258
+#define OVP_naSUBSETPOINTTYPES               3270
+#define OVP_naSUBSETLINETYPES                3271
+#define OVP_daGRAPHANNOTATIONX               3291
+#define OVP_daGRAPHANNOTATIONY               3292
+#define OVP_szaGRAPHANNOTATIONTEXTS          3293
+#define OVP_daXAXISANNOTATIONVALUES          3297
+#define OVP_szaXAXISANNOTATIONTEXTS          3298
+#define OVP_daYAXISANNOTATIONVALUES          3299
+#define OVP_naAUTOSTATSUBSET                 3300
+#define OVP_naRANDOMPOINTSTOGRAPH            3335
+#define OVP_naUSERRANDOMPOINTSTOGRAPH        3340
+#define OVP_naPOINTLABELSTEPS                3403
+#define OVP_szaDATALABELS                    3643   /* also OVszset, OVszget */
+
+/* Single values and records (OVvset, OVvget; "get only" ones OVvget alone) */
+#define OVP_rcPAGERECT                       2210   /* RECT */
+#define OVP_stLASTHOTSPOT                    2610   /* HOTSPOT */
+#define OVP_fFONTSCALE                       2634   /* float */
+#define OVP_fTITLESCALE                      2635
+#define OVP_ptLASTMOUSE                      2637   /* POINT, client pixels; get only */
+#define OVP_dUPPERLIMIT                      3015   /* double */
+#define OVP_dBARWIDTH                        3019
+#define OVP_dLOWERLIMIT                      3020
+#define OVP_stLASTGRAPHCLICK                 3023   /* GRAPHCLICK; get only */
+#define OVP_fTEXTSCALE                       3041
+#define OVP_fLEGENDTEXTSCALE                 3042
+#define OVP_rcGRIDRECT                       3049   /* RECT, client pixels; get only */
+#define OVP_rcAXISRECT                       3051   /* RECT, client pixels, working axis; get only */
+#define OVP_dMANUALMINY                      3055   /* working axis */
+#define OVP_dMANUALMAXY                      3060   /* working axis */
+#define OVP_dLINEGAPTHRESHOLD                3212
+#define OVP_dMANUALMINRIGHTY                 3245   /* working axis */
+#define OVP_dZOOMMINX                        3248
+#define OVP_dZOOMMAXX                        3249
+#define OVP_dMANUALMAXRIGHTY                 3250   /* working axis */
+#define OVP_dYMANUALMINORTICK                3263   /* working axis */
+#define OVP_dYMANUALMAJORTICK                3264   /* working axis */
+#define OVP_dRIGHTYMANUALMINORTICK           3266   /* working axis */
+#define OVP_dRIGHTYMANUALMAJORTICK           3267   /* working axis */
+#define OVP_dNULLDATAVALUE                   3268
+#define OVP_dZOOMMINY                        3284   /* working axis */
+#define OVP_dZOOMMAXY                        3285   /* working axis */
+#define OVP_dMANUALMAXSTACKED                3406   /* working axis */
+#define OVP_dMANUALMINX                      3620
+#define OVP_dMANUALMAXX                      3625
+#define OVP_dXMANUALMINORTICK                3645
+#define OVP_dXMANUALMAJORTICK                3646
+#define OVP_dNULLXVALUE                      3656
+#define OVP_dMANUALMINTOPX                   3665
+#define OVP_dMANUALMAXTOPX                   3666
+#define OVP_dTOPXMANUALMINORTICK             3670
+#define OVP_dTOPXMANUALMAJORTICK             3671
+
+/* Appends (OVvset only): count new values per subset, subset after subset, shift
+   each subset's row of the data; the data appends rebuild the image at once */
+#define OVP_daAPPENDYDATA                    3024
+#define OVP_faAPPENDYDATA                    3276
+#define OVP_szaAPPENDPOINTLABELS             3277   /* count new labels, no rebuild */
+#define OVP_faAPPENDXDATA                    3658
+#define OVP_daAPPENDXDATA                    3659
+
+/* Texts (OVszset, OVszget); with the lists 2125, 2130 and 3643 above */
+#define OVP_szMAINTITLE                      2105   /* 100 characters kept */
+#define OVP_szSUBTITLE                       2110   /* 100 */
+#define OVP_szMAINTITLEFONT                  2445   /* 48 characters kept */
+#define OVP_szUSERMAINTITLEFONT              2465
+#define OVP_szSUBTITLEFONT                   2485
+#define OVP_szUSERSUBTITLEFONT               2505
+#define OVP_szLABELFONT                      2525
+#define OVP_szUSERLABELFONT                  2545
+#define OVP_szTABLEFONT                      2565
+#define OVP_szUSERTABLEFONT                  2570
+#define OVP_szXAXISLABEL                     3000   /* 100 */
+#define OVP_szYAXISLABEL                     3005   /* working axis */
+#define OVP_szUPPERLIMITCAPTION              3025
+#define OVP_szLOWERLIMITCAPTION              3030
+#define OVP_szLEFTMARGINTEXT                 3052
+#define OVP_szTOPMARGINTEXT                  3053
+#define OVP_szRIGHTMARGINTEXT                3054
+#define OVP_szBOTTOMMARGINTEXT               3056
+#define OVP_szRIGHTYAXISLABEL                3255   /* working axis */
+#define OVP_szPOINTLABELSAMPLE               3409
+#define OVP_szTABLEVALUESAMPLE               3410
+#define OVP_szTOPXAXISLABEL                  3667   /* 100 */
+/* ---- end of array, single-value, record and text properties ---- */
+
 /* ---- Global-settings record (OVsetglobal, OVgetglobal) ---- */
 #pragma pack(push, 4)
 typedef struct tagOVGLOBAL {
@@ -438,6 +564,31 @@ LONG WINAPI OVgetsgraph(HWND hObject, void *pRecord);
 LONG WINAPI OVsetpiechart(HWND hObject, void *pRecord);
 LONG WINAPI OVgetpiechart(HWND hObject, void *pRecord);
 /* ---- end of property accessors ---- */
+
+/* ---- Property accessors: arrays, cells and texts ----
+   No getter is told the size of its destination; the host provides:
+   - OVvget: at least the bytes its size query gives (a null destination returns
+     them): 4 per float, index, code or colour, 8 per double, 16 for a RECT, 8 for
+     a POINT, 28 for HOTSPOT, 24 for GRAPHCLICK; a label list writes each label
+     followed by a tab and no zero byte (ask for the size, give one byte more and
+     set it to zero for a zero-terminated text).
+   - OVvgetcell, OVvgetcellEx: 4 or 8 bytes for numbers; for a label, its text and
+     a zero byte (labels set through a cell keep 48 characters; labels from a
+     tab-separated text 64; a loaded chart may hold longer ones).
+   - OVszget: the text and a zero byte: 101 bytes for the titles and X axis titles,
+     49 for the others as OVszset stores them (texts from OVsetglobal, the
+     customisation pages or a loaded chart may be longer); the lists 2125, 2130 and
+     3643 as OVvget writes them.
+   Texts given to the setters are read only as far as they are kept. */
+LONG WINAPI OVvset(HWND hObject, DWORD nProperty, const void *lpData, LONG nCount);
+LONG WINAPI OVvget(HWND hObject, DWORD nProperty, void *lpDest);
+LONG WINAPI OVvsetcell(HWND hObject, DWORD nProperty, LONG nIndex, const void *lpData);
+LONG WINAPI OVvgetcell(HWND hObject, DWORD nProperty, LONG nIndex, void *lpDest);
+LONG WINAPI OVvsetcellEx(HWND hObject, DWORD nProperty, LONG nSubset, LONG nPoint, const void *lpData);
+LONG WINAPI OVvgetcellEx(HWND hObject, DWORD nProperty, LONG nSubset, LONG nPoint, void *lpDest);
+LONG WINAPI OVszset(HWND hObject, DWORD nProperty, LPCSTR lpszText);
+LONG WINAPI OVszget(HWND hObject, DWORD nProperty, LPSTR lpszDest);
+/* ---- end of array, cell and text accessors ---- */
 
 void WINAPI OVDebugOutput(DWORD nID);
 

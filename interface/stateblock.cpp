@@ -5,9 +5,9 @@
 #include "interface/stateblock.h"
 #include <cstring>
 #include <memory>
-#include <new>
 #include "charts/kindparts.h"
 #include "classlib/file.h"
+#include "engine/basegrph.h"
 #include "engine/serializegraph.h"
 #include "framework/serializecommon.h"
 
@@ -127,6 +127,10 @@ BOOL LoadChartState(RBaseEnt& chart, BOOL bPartial, const void* pBytes, DWORD nB
         pScratch->SerializeProperties(ar, bPartial);
         ar.Close();
         PartsOf(chart).pfnSwap(chart, *pScratch, bPartial);
+        // The block holds the exponents in effect as the host's, and data already
+        // scaled by them: nothing of the old scaling is still applied on top.
+        if (BaseGrph* pGraph = dynamic_cast<BaseGrph*>(&chart))
+            pGraph->ForgetAppliedScaling(OV_SCALED_XDATA | OV_SCALED_YDATA | OV_SCALED_LIMITS);
         return TRUE;
     } catch (...) {
         return FALSE;

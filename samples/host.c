@@ -1,9 +1,11 @@
 /* Sample host of OVGRAP32.dll: loads the library the way a host program does,
-   checks its exports by name and by ordinal and reports what it found. */
+   checks its exports by name and by ordinal, then draws a sample graph into
+   the current folder (graph.bmp, graph.wmf). */
 #include <stdio.h>
 #include <string.h>
 #include <windows.h>
 #include "ovgraphs.h"
+#include "sample.h"
 
 struct ExportName { const char *pszName; WORD wOrdinal; };
 
@@ -26,7 +28,7 @@ static const struct ExportName kExports[] = {
     { "OVloadpartial", 52 }, { "OVstorepartial", 53 },
 };
 
-static int ReportExports(HMODULE hLib)
+int ReportExports(HMODULE hLib)
 {
     int nFound = 0, nMismatch = 0;
     size_t i;
@@ -62,5 +64,7 @@ int main(int argc, char **argv)
     printf("loaded %s\n", szPath);
     nMismatch = ReportExports(hLib);
     FreeLibrary(hLib);
-    return nMismatch ? 1 : 0;
+    if (nMismatch)
+        return 1;
+    return WriteSampleGraph("graph.bmp", "graph.wmf", 800, 600);
 }

@@ -121,14 +121,24 @@ TEST_P(KindTest, CreateDestroyCyclesLeakNothing)
         OVallocateindmemory(hChart);
         return OVdestroy(hChart) == TRUE;
     };
+    // Wine's own heap use grows for the first couple of thousand images (its GDI
+    // tables and caches) and then stays; a leak of ours grows in every batch.
+    // So: at least 2000 cycles, then batches until one leaves the heap as it was.
     for (HWND hParent : {sink.Window(), (HWND)NULL}) {
-        for (int i = 0; i < 50; ++i)
-            ASSERT_TRUE(cycle(hParent));
-        long long nBefore = BusyHeapBytes();
-        for (int i = 0; i < 2000; ++i)
-            ASSERT_TRUE(cycle(hParent)) << "cycle " << i;
-        long long nAfter = BusyHeapBytes();
-        EXPECT_LT(nAfter - nBefore, 64 * 1024) << (hParent ? "windowed" : "windowless");
+        const int kBatch = 500, kMinBatches = 4, kMaxBatches = 14;
+        long long nLastGrowth = -1;
+        int nBatches = 0;
+        while (nBatches < kMaxBatches) {
+            long long nBefore = BusyHeapBytes();
+            for (int i = 0; i < kBatch; ++i)
+                ASSERT_TRUE(cycle(hParent)) << "batch " << nBatches << " cycle " << i;
+            nLastGrowth = BusyHeapBytes() - nBefore;
+            ++nBatches;
+            if (nBatches >= kMinBatches && nLastGrowth < 1024)
+                break;
+        }
+        EXPECT_LT(nLastGrowth, 1024) << (hParent ? "windowed" : "windowless")
+                                     << ": still growing after " << nBatches * kBatch << " cycles";
         EXPECT_EQ(CountChildWindows(sink.Window()), 0);
     }
 }

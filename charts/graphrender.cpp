@@ -1,0 +1,144 @@
+// Graph::ResetImage: the graph's image in its fixed drawing order, each step
+// recording into the layer that owns it.
+#include <exception>
+#include "charts/graph.h"
+#include "charts/graphrender.h"
+#include "engine/plotmethods.h"
+#include "plotting/plotvariants.h"
+#include "interface/diagnostics.h"
+#include "classlib/exceptions.h"
+
+namespace {
+
+// Growth step of the hot-spot list while data points are recorded.
+const int kHotSpotGrowth = 250;
+
+long long ShownLoad(const BaseGrph& g)
+{
+    const long long nSubsets = g.m_paSubsetsToGraph ? g.m_paSubsetsToGraph->GetSize() : 0;
+    const long long nPoints = g.m_paPointsToGraph ? g.m_paPointsToGraph->GetSize() : 0;
+    return nSubsets * nPoints;
+}
+
+void BuildShownLists(BaseGrph& g, int nAction)
+{
+    if ((nAction == OVRI_TOTAL || nAction == OVRI_SUBSETS) && g.m_bSubsetScrolling)
+        g.BuildVisibleSubsetList();
+    if ((nAction == OVRI_TOTAL || nAction == OVRI_POINTS) &&
+        (g.m_bPointScrolling || g.m_bActiveRandomPoints > 0))
+        g.BuildVisiblePointList();
+}
+
+void StartHotSpots(BaseGrph& g, long long nLoad)
+{
+    g.m_aHotSpots.RemoveAll();
+    g.m_bDataHotSpotsActive = nLoad <= g.m_nHotSpotLimit;
+    if (g.m_bDataHotSpotsActive)
+        g.m_aHotSpots.SetSize(0, kHotSpotGrowth);
+}
+
+void AddAreaHotSpot(BaseGrph& g, const RECT& rc, int nType)
+{
+    const HOTSPOT spot = {rc, nType, 0, 0};
+    g.m_aHotSpots.Add(spot);
+}
+
+void AddAreaHotSpots(BaseGrph& g)
+{
+    const bool bHistogram = g.m_nActivePlottingMethod[0] == OVPLOT_HISTOGRAM;
+    if (g.m_bTableHotSpot && g.m_nActiveGraphOrTable > OVDISP_GRAPH && !bHistogram)
+        AddAreaHotSpot(g, g.m_rcTable, OVSPOT_TABLE);
+    if (g.m_bGraphHotSpot && g.m_nActiveGraphOrTable != OVDISP_TABLE && !bHistogram)
+        AddAreaHotSpot(g, g.m_rcGrid, OVSPOT_GRAPH);
+}
+
+void DrawPanelAround(BaseGrph& g, int nKind, const RECT& rc)
+{
+    g.DrawPanel(nKind, rc.left, rc.top, rc.right, rc.bottom);
+}
+
+// Panel, limit bands, grid lines and annotations behind the data, the data.
+void DrawGraphBody(BaseGrph& g)
+{
+    DrawPanelAround(g, 0, g.m_rcGrid);
+    OvGraphPlotAxes(g);
+}
+
+// The frame over the desk, then ticks, labels and line annotations.
+void DrawGraphFrame(BaseGrph& g)
+{
+    DrawPanelAround(g, 4, g.m_rcGrid);
+}
+
+void DrawTitlesAndLabels(BaseGrph& g, int nAction)
+{
+    if (nAction == OVRI_TOTAL)
+        g.DrawTitles();
+}
+
+void DrawTableBlock(BaseGrph& g)
+{
+    DrawPanelAround(g, 1, g.m_rcTable);
+    DrawPanelAround(g, 5, g.m_rcTable);
+}
+
+// Steps from the layout to the table; false when the layout leaves nothing to draw.
+void DrawImage(BaseGrph& g, int nAction, int nWidth, int nHeight)
+{
+    OvGraphAxisSides(g);
+    if (nAction == OVRI_TOTAL && !OvGraphLayout(g, nWidth, nHeight))
+        return;
+    AddAreaHotSpots(g);
+    g.ResetLabelRects();
+    g.m_nNextColorIndex = 0;
+
+    const bool bTableOnly = g.m_nActiveGraphOrTable == OVDISP_TABLE;
+    if (!bTableOnly)
+        DrawGraphBody(g);
+    const RECT& rcDesk = bTableOnly ? static_cast<const RECT&>(g.m_rcTable) : g.m_rcGrid;
+    g.FillDesk(rcDesk.left, rcDesk.top, rcDesk.right, rcDesk.bottom);
+    if (!bTableOnly)
+        DrawGraphFrame(g);
+    DrawTitlesAndLabels(g, nAction);
+    if (g.m_nActiveGraphOrTable > OVDISP_GRAPH)
+        DrawTableBlock(g);
+}
+
+} // namespace
+
+BOOL Graph::ResetImage(int nAction, int nWidth, int nHeight)
+{
+    if (m_bReinitializePending && m_bAutoRefresh) {
+        OVDebugOutput(OVDBG_FORCINGGRAPH);
+        Reinitialize();
+    }
+    m_bResetImagePending = FALSE;
+    if (!m_bDataValid) {
+        m_bBitmapDirty = TRUE;
+        DiscardImage();
+        return FALSE;
+    }
+
+    bool bWaitCursor = false;
+    try {
+        BeginImage(nAction, nWidth, nHeight);
+        BuildShownLists(*this, nAction);
+        const long long nLoad = ShownLoad(*this);
+        bWaitCursor = nLoad > m_nWaitCursorThreshold;
+        if (bWaitCursor)
+            BeginWaitCursor();
+        StartHotSpots(*this, nLoad);
+        DrawImage(*this, nAction, nWidth, nHeight);
+        if (bWaitCursor)
+            EndWaitCursor();
+        EndImage(nAction);
+        return TRUE;
+    } catch (const CException&) {
+    } catch (const std::exception&) {
+    }
+    if (bWaitCursor)
+        EndWaitCursor();
+    m_bComparisonPass = FALSE;
+    DiscardImage();
+    return FALSE;
+}

@@ -1,0 +1,65 @@
+// The layout step of a total rebuild of the graph: retried while the layout
+// steps the fonts down, a bounded number of times.
+#include "charts/graphrender.h"
+#include "engine/constants.h"
+#include "engine/plotmethods.h"
+#include "framework/truncproduct.h"
+
+namespace {
+
+// The font size steps 0..5 and one pass beyond, where texts stop shrinking:
+// a chart whose texts do not fit then is not drawn.
+const int kMaxLayoutPasses = 8;
+
+// True when no shown subset is a normal subset of the first axis.
+bool NoNormalSubsetShown(const BaseGrph& g)
+{
+    const NCUIntArray* pShown = g.m_paSubsetsToGraph;
+    for (int i = 0; pShown && i < pShown->GetSize(); ++i) {
+        if (!g.m_aComparisonSubsets[0].Contains(pShown->GetAt(i)))
+            return false;
+    }
+    return true;
+}
+
+// Histogram, stacked and percent scales of the first axis's method.
+void SetScaleModes(BaseGrph& g)
+{
+    g.m_bHistogram = g.m_bStackedScale = g.m_bPercentScale = FALSE;
+    const int nMethod = g.m_nActivePlottingMethod[0];
+    if (nMethod == OVPLOT_AREASTACKEDPERCENT || nMethod == OVPLOT_BARSTACKEDPERCENT) {
+        g.m_bStackedScale = g.m_bPercentScale = TRUE;
+        g.m_nActiveSubsetsToTable = 0;
+        g.m_paTableSubsets = g.m_paSubsetsToGraph;
+    }
+    if (nMethod == OVPLOT_HISTOGRAM)
+        g.m_bHistogram = TRUE;
+    if (IsStackedMethod(nMethod)) {
+        g.m_bStackedScale = TRUE;
+        if (!g.m_bSubsetScrolling && NoNormalSubsetShown(g)) {
+            if (g.m_bUseUserSettings && g.m_aUserRandomSubsetsToGraph.GetSize() > 0)
+                g.m_aUserRandomSubsetsToGraph.RemoveAll();
+            g.m_paSubsetsToGraph = &g.m_aAllSubsets;
+            g.m_paTableSubsets = &g.m_aAllSubsets;
+        }
+    }
+}
+
+} // namespace
+
+bool OvGraphLayout(BaseGrph& g, int nWidth, int nHeight)
+{
+    for (int nPass = 0; nPass < kMaxLayoutPasses; ++nPass) {
+        const int m = OvTruncProduct(static_cast<float>(g.m_nImageWidth), kGridMarginFactor);
+        g.m_rcGrid = RECT{m, m, g.m_nImageWidth - m, g.m_nImageHeight - m};
+        g.ComputeTextSizes(nWidth, nHeight);
+        g.ComputeTitleSpace();
+        SetScaleModes(g);
+        if (!g.SetupAxisExtents())
+            return false;
+        const int nLaidOut = g.ComputeLayout();
+        if (nLaidOut != 0)
+            return nLaidOut > 0;
+    }
+    return false;
+}

@@ -1,0 +1,57 @@
+// Repainting only what changed after a partial rebuild: the grid area with or
+// without its axis-label rows, and the data table.
+#include "engine/basegrph.h"
+#include "framework/truncproduct.h"
+#include "ovgraphs.h"
+
+namespace {
+
+const float kGridMarginShare = 0.0066667f;   // 33 units at the width 5000
+const int kTableOnly = 1;
+
+} // namespace
+
+void BaseGrph::InvalidateGraphArea(int bWithAxisLabels)
+{
+    if (m_nActiveGraphOrTable == kTableOnly)
+        return;
+    const int m = OvTruncProduct(m_nImageWidth, kGridMarginShare);
+    RECT rc = m_rcGrid;
+    rc.left -= m;
+    rc.right += m;
+    rc.top -= m;
+    if (!bWithAxisLabels) {
+        rc.bottom += m;
+    } else if (m_bHorzBarLayout) {
+        rc.left -= m_nYTickWidth + m_nYLabelWidth;
+    } else if (m_bXAxisShown) {
+        const int nRows = m_nXLabelHeight + 2 * m_nXTickHeight;
+        if (m_bSwapXAxes)
+            rc.top -= nRows;
+        else
+            rc.bottom += nRows;
+    }
+    const BOOL bTopMarginText =
+        !m_szTopMarginText.IsEmpty() && (m_bActiveShowAnnotations || m_bShowVertLineAnnotations);
+    if (m_bTopXAxisShown || bTopMarginText) {
+        const int nRows = 2 * m_nTopXTickHeight + m_nTopXLabelHeight;
+        if (m_bSwapXAxes)
+            rc.bottom += nRows;
+        else
+            rc.top -= nRows;
+    }
+    RepaintImageRect(rc);
+}
+
+void BaseGrph::InvalidateTableArea()
+{
+    if (m_nActiveGraphOrTable != 1 && m_nActiveGraphOrTable != 2)
+        return;
+    const int nPixel = OvTruncProduct(m_fUnitsPerPixelX, 1.0f);
+    RECT rc = m_rcTable;
+    rc.left += nPixel;
+    rc.right -= nPixel;
+    if (m_nActiveGraphOrTable == kTableOnly)
+        rc.top -= m_nXLabelHeight + m_nXTickHeight;   // the point labels above it
+    RepaintImageRect(rc);
+}

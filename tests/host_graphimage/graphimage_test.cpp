@@ -1,0 +1,76 @@
+// The graph's screen image at the host's door: a graph filled through the
+// exports, drawn at a square size, read back from OVgetmeta.
+#include <gtest/gtest.h>
+#include <windows.h>
+#include <string>
+#include <vector>
+#include "support/metafilereader.h"
+#include "ovgraphs.h"
+
+namespace {
+
+class HostGraphImageTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        static const RECT rc = {0, 0, 300, 300};
+        m_hChart = OVcreate(OVOT_GRAPH, 0, &rc, NULL, 1);
+        ASSERT_NE(m_hChart, (HWND)NULL);
+        const float aValues[2][4] = {{10, 50, 30, 70}, {20, 20, 40, 0}};
+        ASSERT_TRUE(OVnset(m_hChart, OVP_nSUBSETS, 2));
+        ASSERT_TRUE(OVnset(m_hChart, OVP_nPOINTS, 4));
+        ASSERT_TRUE(OVvset(m_hChart, OVP_faYDATA, aValues, 8));
+        const double dMin = 0, dMax = 100;
+        ASSERT_TRUE(OVnset(m_hChart, OVP_nYRANGEMODE, 3));
+        ASSERT_TRUE(OVvset(m_hChart, OVP_dMANUALMINY, &dMin, 1));
+        ASSERT_TRUE(OVvset(m_hChart, OVP_dMANUALMAXY, &dMax, 1));
+        ASSERT_TRUE(OVnset(m_hChart, OVP_nMARKDATAPOINTS, 0));
+        ASSERT_TRUE(OVreinitialize(m_hChart));
+    }
+    void TearDown() override
+    {
+        if (m_hChart)
+            OVdestroy(m_hChart);
+    }
+
+    MetafileReader Image()
+    {
+        MetafileReader r;
+        EXPECT_TRUE(r.LoadHandle(OVgetmeta(m_hChart))) << r.Error();
+        return r;
+    }
+
+    HWND m_hChart = NULL;
+};
+
+TEST_F(HostGraphImageTest, TheImageHoldsOneLinePerSubsetOnTheManualRange)
+{
+    ASSERT_TRUE(OVresetimage(m_hChart, 400, 400));
+    MetafileReader r = Image();
+    std::vector<const MetaRecord*> path;
+    for (const MetaRecord& rec : r.Records())
+        if (rec.kind == MetaKind::MoveTo || rec.kind == MetaKind::LineTo)
+            path.push_back(&rec);
+    // Subset 0: four points; subset 1: its last point is null (0), three drawn.
+    ASSERT_EQ(path.size(), 7u);
+    EXPECT_EQ(path[0]->kind, MetaKind::MoveTo);
+    EXPECT_EQ(path[4]->kind, MetaKind::MoveTo);
+    // Equal steps in X, and Y on one linear range: 50 - 10 is twice 30 - 10.
+    const int dx = path[1]->points[0].x - path[0]->points[0].x;
+    EXPECT_GT(dx, 0);
+    EXPECT_EQ(path[2]->points[0].x - path[1]->points[0].x, dx);
+    const int y10 = path[0]->points[0].y, y50 = path[1]->points[0].y, y30 = path[2]->points[0].y;
+    EXPECT_NEAR(y10 - y50, 2 * (y10 - y30), 2);
+    EXPECT_EQ(path[4]->points[0].x, path[0]->points[0].x) << "each subset starts at point 1";
+    EXPECT_EQ(path[5]->points[0].y, path[4]->points[0].y) << "20 and 20";
+    // Every coordinate in image units on the 5000 x 5000 image.
+    for (const MetaRecord* p : path) {
+        EXPECT_GT(p->points[0].x, 0);
+        EXPECT_LT(p->points[0].x, 5000);
+        EXPECT_GT(p->points[0].y, 0);
+        EXPECT_LT(p->points[0].y, 5000);
+    }
+    EXPECT_NE(path[0]->state.pen.crColor, path[4]->state.pen.crColor) << "subset colours";
+}
+
+} // namespace
