@@ -1,6 +1,7 @@
 // Graph's run-time class, construction and re-initialisation.
 #include "charts/graph.h"
 #include "charts/graphkindreinit.h"
+#include "charts/graphpopupmenu.h"
 
 IMPLEMENT_SERIAL(Graph, BaseGrph, 1)
 
@@ -12,5 +13,8 @@ Graph::Graph()
 
 BOOL Graph::Reinitialize()
 {
-    return ReinitializeGraphKind(*this, false);
+    if (!ReinitializeGraphKind(*this, false))
+        return FALSE;
+    OvBuildGraphPopupMenu(*this);
+    return TRUE;
 }

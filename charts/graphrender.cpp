@@ -82,7 +82,8 @@ void DrawTableBlock(BaseGrph& g)
     DrawPanelAround(g, 5, g.m_rcTable);
 }
 
-// Steps from the layout to the table; false when the layout leaves nothing to draw.
+// Steps from the axis sides to the table; a layout that finds nothing to draw
+// leaves the image empty.
 void DrawImage(BaseGrph& g, int nAction, int nWidth, int nHeight)
 {
     OvGraphAxisSides(g);

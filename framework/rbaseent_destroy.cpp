@@ -1,6 +1,7 @@
 // RBaseEnt destructor: releases the popup menus, the image metafiles, the
 // bitmap cache and the mouse cursors; the members and the window part follow.
 #include "framework/rbaseent.h"
+#include "interface/helpmap.h"
 
 namespace {
 
@@ -27,6 +28,10 @@ RBaseEnt::~RBaseEnt()
     FreeImageMetafiles();
     FreeBitmapCache();
     FreeMouseCursors();
+    // A window's entry goes with the window; a windowless chart's entry, kept
+    // under no window, goes with the chart.
+    if (!m_hWnd)
+        OvForgetHelpContext(NULL);
 }
 
 void RBaseEnt::FreeImageMetafiles()

@@ -1,7 +1,7 @@
 // Run-time classes of the kinds, and creation and destruction without growth.
 #include <gtest/gtest.h>
 #include "chartkinds.h"
-#include "heapusage.h"
+#include "support/heapbytes.h"
 #include <vector>
 
 namespace {

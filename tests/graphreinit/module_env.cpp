@@ -1,22 +1,4 @@
-// The library's start-up and shut-down around the white-box tests, as the DLL
-// entry runs them for a host.
-#include <gtest/gtest.h>
-#include <windows.h>
-#include "classlib/app.h"
-#include "interface/chartapp.h"
+// Library start-up and shut-down around this binary's tests.
+#include "support/moduleenv.h"
 
-namespace {
-
-class ModuleEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        ASSERT_EQ(AfxGetApp(), static_cast<CWinApp*>(&theApp));
-        ASSERT_TRUE(OvModuleStartup(GetModuleHandleA(NULL)));
-    }
-    void TearDown() override { OvModuleShutdown(); }
-};
-
-const auto* const s_pEnvironment = ::testing::AddGlobalTestEnvironment(new ModuleEnvironment);
-
-} // namespace
+OV_TEST_MODULE_ENVIRONMENT();

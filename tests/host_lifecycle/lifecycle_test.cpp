@@ -7,7 +7,7 @@
 #include <vector>
 #include "support/notifysink.h"
 #include "ovgraphs.h"
-#include "heapbytes.h"
+#include "support/heapbytes.h"
 
 namespace {
 
@@ -291,7 +291,7 @@ TEST(Lifecycle, MissingSizeOrPointGivesZeroWithoutWork)
     EXPECT_EQ(OVdestroy(h), TRUE);
 }
 
-TEST(Lifecycle, WindowlessGraphRegistersItsHelpContextUnderZero)
+TEST(Lifecycle, WindowlessGraphRegistersItsHelpContextUnderZeroUntilDestroyed)
 {
     HWND h = OVcreate(OVOT_GRAPH, 0, &kRect, NULL, kId);
     ASSERT_NE(h, (HWND)NULL);
@@ -300,6 +300,7 @@ TEST(Lifecycle, WindowlessGraphRegistersItsHelpContextUnderZero)
     NotifySink sink;
     EXPECT_EQ(OVgethelpcontext(sink.Window()), 0u);
     EXPECT_EQ(OVdestroy(h), TRUE);
+    EXPECT_EQ(OVgethelpcontext(NULL), 0u);   // the chart's entry goes with it
 }
 
 TEST(Lifecycle, MessageFilterAndIdleProcessing)

@@ -7,6 +7,78 @@
 
 namespace {
 
+// Every export of the interface at its ordinal.
+struct ExportEntry {
+    const char* pszName;
+    WORD wOrdinal;
+};
+const ExportEntry kExports[] = {
+    {"FaceNameCB", 1},
+    {"OVdrawcursor", 2},
+    {"OVvset", 3},
+    {"OVvget", 4},
+    {"OVvsetcell", 5},
+    {"OVvgetcell", 6},
+    {"OVnset", 7},
+    {"OVnget", 8},
+    {"OVszset", 9},
+    {"OVszget", 10},
+    {"OVgetglobal", 11},
+    {"OVsetglobal", 12},
+    {"OVgetgraph", 13},
+    {"OVsetgraph", 14},
+    {"OVgetsgraph", 15},
+    {"OVsetsgraph", 16},
+    {"OVgetpiechart", 17},
+    {"OVsetpiechart", 18},
+    {"OVcreate", 19},
+    {"OVdestroy", 20},
+    {"OVload", 21},
+    {"OVstore", 22},
+    {"OVgetmeta", 23},
+    {"OVresetimage", 24},
+    {"OVlaunchcustomize", 25},
+    {"OVlaunchexport", 26},
+    {"OVlaunchmaximize", 27},
+    {"OVlaunchtextexport", 28},
+    {"OVlaunchprintdialog", 29},
+    {"OVlaunchcolordialog", 30},
+    {"OVlaunchfontdialog", 31},
+    {"OVlaunchpopupmenu", 32},
+    {"OVreinitialize", 33},
+    {"OVreinitializecustoms", 34},
+    {"OVgethelpcontext", 35},
+    {"OVcopymetatoclipboard", 36},
+    {"OVcopymetatofile", 37},
+    {"OVcopybitmaptoclipboard", 38},
+    {"OVcopybitmaptofile", 39},
+    {"OVcopyoletoclipboard", 40},
+    {"OVallocateindmemory", 41},
+    {"OVfilterdllmsg", 42},
+    {"OVprocessdllidle", 43},
+    {"OVDebugOutput", 44},
+    {"OVValidateProperty", 45},
+    {"OVcreateserialdate", 46},
+    {"OVdecipherserialdate", 47},
+    {"OVprintgraph", 48},
+    {"OVconvpixeltograph", 49},
+    {"OVvsetcellEx", 50},
+    {"OVvgetcellEx", 51},
+    {"OVloadpartial", 52},
+    {"OVstorepartial", 53},
+};
+// Exports of parts of the library that are not built yet.
+const char* const kNotYetBuilt[] = {"FaceNameCB", "OVcreateserialdate", "OVdecipherserialdate",
+                                    "OVprintgraph", "OVconvpixeltograph"};
+
+bool NotYetBuilt(const char* pszName)
+{
+    for (const char* p : kNotYetBuilt)
+        if (std::string(p) == pszName)
+            return true;
+    return false;
+}
+
 struct Library {
     HMODULE h = LoadLibraryA("OVGRAP32.dll");
     ~Library() { if (h) FreeLibrary(h); }
@@ -35,6 +107,34 @@ TEST(Library, ExportsAreUndecoratedAtTheirOrdinals)
     EXPECT_EQ(GetProcAddress(lib.h, MAKEINTRESOURCEA(44)), pByName);
     EXPECT_EQ(GetProcAddress(lib.h, "OVDebugOutput@4"), nullptr);
     EXPECT_EQ(GetProcAddress(lib.h, "_OVDebugOutput@4"), nullptr);
+
+    for (const ExportEntry& e : kExports) {
+        FARPROC pName = GetProcAddress(lib.h, e.pszName);
+        FARPROC pOrdinal = GetProcAddress(lib.h, MAKEINTRESOURCEA(e.wOrdinal));
+        EXPECT_EQ(pName, pOrdinal) << e.pszName << " at " << e.wOrdinal;
+        if (!NotYetBuilt(e.pszName))
+            EXPECT_NE(pName, nullptr) << e.pszName;
+    }
+}
+
+TEST(Library, ExportsNothingElse)
+{
+    Library lib;
+    ASSERT_NE(lib.h, nullptr);
+    const BYTE* pBase = reinterpret_cast<const BYTE*>(lib.h);
+    auto* pNt = reinterpret_cast<const IMAGE_NT_HEADERS32*>(
+        pBase + reinterpret_cast<const IMAGE_DOS_HEADER*>(lib.h)->e_lfanew);
+    const IMAGE_DATA_DIRECTORY& dir = pNt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_EXPORT];
+    ASSERT_NE(dir.VirtualAddress, 0u);
+    auto* pExports = reinterpret_cast<const IMAGE_EXPORT_DIRECTORY*>(pBase + dir.VirtualAddress);
+    auto* pNames = reinterpret_cast<const DWORD*>(pBase + pExports->AddressOfNames);
+    for (DWORD i = 0; i < pExports->NumberOfNames; ++i) {
+        const char* pszName = reinterpret_cast<const char*>(pBase + pNames[i]);
+        bool bKnown = false;
+        for (const ExportEntry& e : kExports)
+            bKnown = bKnown || std::string(e.pszName) == pszName;
+        EXPECT_TRUE(bKnown) << pszName;
+    }
 }
 
 TEST(Library, ImportLibraryCallsThroughStdcall)

@@ -9,7 +9,7 @@
 #include <random>
 #include <string>
 #include <vector>
-#include "heapbytes.h"
+#include "support/heapbytes.h"
 #include "ovgraphs.h"
 
 namespace {

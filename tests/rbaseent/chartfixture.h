@@ -5,7 +5,7 @@
 #include <windows.h>
 #include <stdexcept>
 #include <string>
-#include "privatepane.h"
+#include "support/debugpane.h"
 #include "framework/rbaseent.h"
 #include "interface/chartlookup.h"
 #include "interface/globals.h"
@@ -42,5 +42,5 @@ protected:
     std::string PaneText() const { return m_pane.Text(); }
     void ClearPane() { m_pane.Clear(); }
 
-    PrivatePane m_pane;
+    DebugPane m_pane{DebugPane::Private};
 };

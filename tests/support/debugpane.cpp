@@ -26,9 +26,14 @@ void RegisterPaneClass()
 
 } // namespace
 
-DebugPane::DebugPane()
+DebugPane::DebugPane(Placement placement)
 {
     RegisterPaneClass();
+    if (placement == Private) {
+        m_hEdit = CreateWindowExA(0, kPaneClass, "", WS_POPUP | ES_MULTILINE, 0, 0, 300, 200,
+                                  NULL, NULL, GetModuleHandleA(NULL), NULL);
+        return;
+    }
     m_hWnd = CreateWindowExA(0, "STATIC", "Debug Window", WS_OVERLAPPED, 0, 0, 300, 200,
                              NULL, NULL, GetModuleHandleA(NULL), NULL);
     m_hEdit = CreateWindowExA(0, kPaneClass, "", WS_CHILD | ES_MULTILINE, 0, 0, 300, 200,
@@ -39,6 +44,8 @@ DebugPane::~DebugPane()
 {
     if (m_hWnd)
         DestroyWindow(m_hWnd);
+    else if (m_hEdit)
+        DestroyWindow(m_hEdit);
 }
 
 std::string DebugPane::Text() const
