@@ -67,9 +67,9 @@ HMENU CMenu::Detach()
     return hMenu;
 }
 
-BOOL CMenu::CreatePopupMenu()
+// Takes a menu just made; one that cannot be attached is destroyed again.
+BOOL CMenu::AttachNew(HMENU hMenu)
 {
-    HMENU hMenu = ::CreatePopupMenu();
     if (!hMenu)
         return FALSE;
     try {
@@ -83,20 +83,14 @@ BOOL CMenu::CreatePopupMenu()
     return FALSE;
 }
 
+BOOL CMenu::CreatePopupMenu()
+{
+    return AttachNew(::CreatePopupMenu());
+}
+
 BOOL CMenu::CreateMenu()
 {
-    HMENU hMenu = ::CreateMenu();
-    if (!hMenu)
-        return FALSE;
-    try {
-        if (Attach(hMenu))
-            return TRUE;
-    } catch (...) {
-        ::DestroyMenu(hMenu);
-        throw;
-    }
-    ::DestroyMenu(hMenu);
-    return FALSE;
+    return AttachNew(::CreateMenu());
 }
 
 BOOL CMenu::DestroyMenu()

@@ -41,4 +41,7 @@ public:
     // Hands WM_MEASUREITEM/WM_DRAWITEM of a menu item to its menu object;
     // FALSE when the message is not for a menu item or no object owns it.
     static BOOL RouteOwnerDraw(UINT message, LPARAM lParam);
+
+private:
+    BOOL AttachNew(HMENU hMenu);
 };

@@ -6,6 +6,7 @@
 #include <vector>
 #include "interface/diagnostics.h"
 #include "interface/globals.h"
+#include "support/debugoutput.h"
 #include "support/debugpane.h"
 
 namespace {
@@ -34,6 +35,19 @@ TEST_F(Diagnostics, TextsGoToThePaneOnlyWhileTheSwitchIsOn)
     g_bDebugOutput = FALSE;
     OVDebugOutput(OVDBG_BADHANDLE);
     EXPECT_EQ(pane.Text(), sExpected);
+}
+
+TEST_F(Diagnostics, TextsGoToTheDebuggerOutputOnlyWhileTheSwitchIsOn)
+{
+    DebugOutputCatcher output;
+    OVDebugOutput(OVDBG_BADHANDLE);   // switch off, no pane
+    EXPECT_EQ(output.Text(), "");
+    g_bDebugOutput = TRUE;
+    OVDebugOutput(OVDBG_BADHANDLE);
+    EXPECT_EQ(output.Text(), "OVGRAPHS.DLL Invalid object handle.\n");
+    g_bDebugOutput = FALSE;
+    OVDebugOutput(OVDBG_NULLDATA);
+    EXPECT_EQ(output.Text(), "OVGRAPHS.DLL Invalid object handle.\n");
 }
 
 TEST_F(Diagnostics, TextGoesInAtTheCaret)
