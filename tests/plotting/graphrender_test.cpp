@@ -2,6 +2,7 @@
 // output scaling, area and data-point hot spots with their limit, the
 // dispatch of the plotting-method codes and the renderer's failure paths.
 #include <algorithm>
+#include <climits>
 #include "plotfixture.h"
 #include "charts/graphrender.h"
 #include "engine/plotmethods.h"
@@ -337,6 +338,53 @@ TEST_F(GraphRenderTest, TableOnlyDrawsNoDataAndTheDeskGoesAroundTheTable)
     ASSERT_TRUE(g.ResetImage(OVRI_TOTAL, 400, 400));
     EXPECT_TRUE(Read(g.m_hPlotLayer).OfKind(MetaKind::LineTo).empty());
     g.m_nActiveGraphOrTable = OVDISP_GRAPH;
+}
+
+} // namespace
+
+namespace {
+
+// The graph-background panel is drawn on the grid rectangle the layout gave,
+// whatever the bands around it.
+TEST_F(GraphRenderTest, GraphPanelCoversTheLaidOutGrid)
+{
+    const struct {
+        const char* pszName;
+        void (*configure)(BaseGrph&);
+    } kCases[] = {
+        {"default", [](BaseGrph&) {}},
+        {"titled axes", [](BaseGrph& g) {
+             g.m_szXAxisLabel = "A rather long title of the horizontal axis";
+             g.m_szYAxisLabel[0] = "Value";
+         }},
+        {"main title and margin text", [](BaseGrph& g) {
+             g.m_szMainTitle = "Quarterly results";
+             g.m_szLeftMarginText = "Left margin";
+         }},
+    };
+    for (const auto& c : kCases) {
+        BaseGrph& g = NewRendered();
+        g.m_dwCurrentGraphBackColor = RGB(250, 250, 200);
+        c.configure(g);
+        ASSERT_TRUE(g.ResetImage(OVRI_TOTAL, 400, 300)) << c.pszName;
+        MetafileReader r = Read(g.m_hPlotLayer);
+        const MetaRecord* pPanel = nullptr;
+        for (const MetaRecord* p : r.OfKind(MetaKind::Polygon))
+            if (!pPanel && p->state.brush.crColor == RGB(250, 250, 200))
+                pPanel = p;
+        ASSERT_NE(pPanel, nullptr) << c.pszName;
+        RECT rc = {INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+        for (const MetaPoint& pt : pPanel->points) {
+            rc.left = std::min<LONG>(rc.left, pt.x);
+            rc.top = std::min<LONG>(rc.top, pt.y);
+            rc.right = std::max<LONG>(rc.right, pt.x);
+            rc.bottom = std::max<LONG>(rc.bottom, pt.y);
+        }
+        EXPECT_EQ(rc.left, g.m_rcGrid.left) << c.pszName;
+        EXPECT_EQ(rc.top, g.m_rcGrid.top) << c.pszName;
+        EXPECT_EQ(rc.right, g.m_rcGrid.right) << c.pszName;
+        EXPECT_EQ(rc.bottom, g.m_rcGrid.bottom) << c.pszName;
+    }
 }
 
 } // namespace
