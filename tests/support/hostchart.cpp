@@ -1,15 +1,14 @@
-#include "propertyhost.h"
+#include "support/hostchart.h"
 #include <gtest/gtest.h>
-#include <memory>
 #include "support/debugpane.h"
 
-namespace prophost {
+namespace hostchart {
 
 bool KindAccepts(DWORD nKind, DWORD nId)
 {
+    const bool bGraph = nKind == OVOT_GRAPH, bSGraph = nKind == OVOT_SGRAPH, bPGraph = nKind == OVOT_PGRAPH;
     if (nId >= 2100 && nId <= 2999)
         return true;
-    bool bGraph = nKind == OVOT_GRAPH, bSGraph = nKind == OVOT_SGRAPH, bPGraph = nKind == OVOT_PGRAPH;
     if (nId >= 3000 && nId <= 3299)
         return bGraph || bSGraph || bPGraph;
     if (nId >= 3300 && nId <= 3599)
@@ -41,8 +40,8 @@ LRESULT CALLBACK ParentProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
     return DefWindowProcA(hWnd, nMsg, wParam, lParam);
 }
 
-// The pane, a parent window and a windowed chart whose re-initialisation makes
-// the library find the pane; they live until the process ends.
+// The pane, and a windowed chart whose re-initialisation makes the library
+// find it; they live until the process ends.
 class PaneSetup {
 public:
     PaneSetup()
@@ -50,10 +49,10 @@ public:
         WNDCLASSA wc = {};
         wc.lpfnWndProc = ParentProc;
         wc.hInstance = GetModuleHandleA(NULL);
-        wc.lpszClassName = "PropHostParent";
+        wc.lpszClassName = "HostChartParent";
         RegisterClassA(&wc);
-        m_hParent = CreateWindowA("PropHostParent", "", WS_OVERLAPPEDWINDOW, 0, 0, 500, 400,
-                                  NULL, NULL, wc.hInstance, NULL);
+        m_hParent = CreateWindowA("HostChartParent", "", WS_OVERLAPPEDWINDOW, 0, 0, 500, 400, NULL,
+                                  NULL, wc.hInstance, NULL);
         RECT rc = { 0, 0, 400, 300 };
         m_hChart = OVcreate(OVOT_GRAPH, WS_VISIBLE, &rc, m_hParent, 1);
         EXPECT_NE(m_hChart, (HWND)NULL);
@@ -62,8 +61,7 @@ public:
         m_pane.Clear();
     }
 
-    // A windowed chart's re-initialisation finds the pane by its title; a pane
-    // that another test process shows meanwhile may be found instead, and is
+    // A pane another test process shows meanwhile may be found instead; it is
     // forgotten once that process has closed it.
     bool FindOwnPane()
     {
@@ -78,6 +76,7 @@ public:
         }
         return false;
     }
+
     DebugPane m_pane;
     HWND m_hParent = NULL;
     HWND m_hChart = NULL;
@@ -102,9 +101,18 @@ std::string TakeDiagnostics()
 std::string DiagnosticText(UINT nId)
 {
     static HMODULE hLibrary = GetModuleHandleA("OVGRAP32.dll");
-    char szText[256] = {0};
+    char szText[256] = { 0 };
     LoadStringA(hLibrary, nId, szText, sizeof szText);
     return szText;
 }
 
-} // namespace prophost
+bool OnlyDiagnostic(UINT nId)
+{
+    const std::string text = TakeDiagnostics();
+    if (nId == 0)
+        return text.empty();
+    std::string expected = DiagnosticText(nId);
+    return !expected.empty() && text.find(expected) == 0 && text.size() <= expected.size() + 2;
+}
+
+} // namespace hostchart
