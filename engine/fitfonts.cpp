@@ -100,7 +100,7 @@ void BaseGrph::FitTableFont(int usedHeight)
     const CString szCell = OvFormatNumber(v, m_bHistogram ? "%.0f" : (LPCSTR)m_szNumberFormat,
                                           kCellTextChars);
     const int nCellBlanks = m_bPercentScale ? 5 : 3;
-    const long long nRoomBase = (long long)m_nImageWidth - m_nShadowOffsetY -
+    const long long nRoomBase = (long long)m_nImageWidth - m_nShadowOffsetX -
                                 OvTruncProduct(m_nImageWidth, kTableMarginFactor);
 
     auto rowFits = [&]() {

@@ -30,8 +30,9 @@ TEST(RuntimeClass, RecordsAreRegisteredAtLoad)
         EXPECT_EQ(p->m_wSchema, c.schema);
         std::unique_ptr<CObject> obj(p->CreateObject());
         EXPECT_EQ(obj != nullptr, c.creatable);
-        if (obj)
+        if (obj) {
             EXPECT_EQ(obj->GetRuntimeClass(), p);
+        }
     }
     EXPECT_EQ(CRuntimeClass::FromName("NoSuchClass"), nullptr);
     EXPECT_EQ(CRuntimeClass::FromName(nullptr), nullptr);

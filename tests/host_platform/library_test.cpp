@@ -112,8 +112,9 @@ TEST(Library, ExportsAreUndecoratedAtTheirOrdinals)
         FARPROC pName = GetProcAddress(lib.h, e.pszName);
         FARPROC pOrdinal = GetProcAddress(lib.h, MAKEINTRESOURCEA(e.wOrdinal));
         EXPECT_EQ(pName, pOrdinal) << e.pszName << " at " << e.wOrdinal;
-        if (!NotYetBuilt(e.pszName))
+        if (!NotYetBuilt(e.pszName)) {
             EXPECT_NE(pName, nullptr) << e.pszName;
+        }
     }
 }
 

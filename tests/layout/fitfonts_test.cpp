@@ -126,7 +126,7 @@ TEST(FitTableFont, ManyColumnsShrinkTheFont)
     EXPECT_LT(h, g.m_nTextHeight);
     const TEXTMEASURE cell = {h, w, 0, 0, 0, g.m_szActiveTableFont, "12345.68", 3};
     const int nLabel = chart.LabelWidth("S3", h, w, 1);
-    const int nRoom = g.m_nImageWidth - nLabel - g.m_nShadowOffsetY - (int)(g.m_nImageWidth * (double)0.01f);
+    const int nRoom = g.m_nImageWidth - nLabel - g.m_nShadowOffsetX - (int)(g.m_nImageWidth * (double)0.01f);
     EXPECT_GE(nRoom, 41 * g.GetTextWidth(cell));
 
     // A percentage column is at least as wide as 100.

@@ -388,3 +388,31 @@ TEST_F(GraphRenderTest, GraphPanelCoversTheLaidOutGrid)
 }
 
 } // namespace
+
+namespace {
+
+// Charts that cannot fit still come back from the renderer: its layout passes
+// are bounded, whatever the size and the texts.
+TEST_F(GraphRenderTest, ChartsThatCannotFitReturnFromTheRenderer)
+{
+    const std::string sGiant(3000, 'W');
+    const struct {
+        int nSubsets, cx, cy;
+        bool bGiantTexts;
+    } kCases[] = {
+        {200, 400, 300, false}, {2, 1, 1, false}, {2, 1, 600, false}, {2, 600, 1, false},
+        {2, 400, 300, true}, {200, 1, 1, true},
+    };
+    for (const auto& c : kCases) {
+        BaseGrph& g = NewRendered(c.nSubsets, 4);
+        if (c.bGiantTexts) {
+            g.m_szMainTitle = sGiant.c_str();
+            g.m_szXAxisLabel = sGiant.c_str();
+            g.m_szYAxisLabel[0] = sGiant.c_str();
+        }
+        g.ResetImage(OVRI_TOTAL, c.cx, c.cy);
+        EXPECT_NE(g.m_hImage, (HMETAFILE)NULL) << c.nSubsets << " subsets at " << c.cx << "x" << c.cy;
+    }
+}
+
+} // namespace
