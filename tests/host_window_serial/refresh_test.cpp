@@ -102,4 +102,21 @@ TEST_F(PaintRefresh, WithoutAutomaticRefreshTheOldImageIsPainted)
     EXPECT_EQ(Corner(), kBlue);
 }
 
+TEST_F(PaintRefresh, WithoutAutomaticRefreshAPendingRebuildWaits)
+{
+    const COLORREF crOld = Corner();
+    ASSERT_NE(crOld, kBlue);
+    OVnset(Chart(), OVP_nAUTOREFRESH, 0);
+    OVnset(Chart(), OVP_dwDESKBACKCOLOR, (LONG)kBlue);
+    ASSERT_TRUE(OVreinitialize(Chart()));   // settings applied, image not rebuilt yet
+    std::string text = PaneAfterRepaint();
+    EXPECT_FALSE(Has(text, "Forcing")) << text;
+    EXPECT_EQ(Corner(), crOld);
+
+    OVnset(Chart(), OVP_nAUTOREFRESH, 1);
+    text = PaneAfterRepaint();
+    EXPECT_TRUE(Has(text, kForcingBoth)) << text;   // setting the switch marks a re-initialisation
+    EXPECT_EQ(Corner(), kBlue);
+}
+
 } // namespace
