@@ -2,8 +2,9 @@
 // points, next to the floor: the same number of MoveTo/LineTo records made
 // straight into a metafile recorder. Every point lies at a new position, so
 // the plotter records one segment per point like the floor. The line plotter
-// alone (inside an open image) is timed as well: ResetImage also lays out,
-// draws the frame and plays the recorded layers into the screen image.
+// alone (inside an open image) is timed as well, and the EndImage after it
+// that closes the layers and joins them into the screen image: ResetImage
+// also lays out and draws the frame.
 #include <windows.h>
 #include <algorithm>
 #include <cstdio>
@@ -18,7 +19,7 @@
 namespace {
 
 const int kSizes[] = {10000, 100000, 1000000};
-const int kRuns = 3;
+const int kRuns = 7;
 
 double Seconds(const LARGE_INTEGER& from, const LARGE_INTEGER& to)
 {
@@ -72,8 +73,8 @@ HWND NewLineGraph(int n)
 
 int Run()
 {
-    std::printf("%10s %12s %12s %12s %8s %8s\n", "points", "ResetImage", "PlotLines", "floor",
-                "ratio", "plotter");
+    std::printf("%10s %12s %12s %12s %12s %8s %8s\n", "points", "ResetImage", "PlotLines",
+                "EndImage", "floor", "ratio", "plotter");
     for (int n : kSizes) {
         HWND h = NewLineGraph(n);
         if (!h) {
@@ -84,8 +85,8 @@ int Run()
         OVresetimage(h, 800, 600);
         const double dImage = BestOf([h] { OVresetimage(h, 800, 600); });
         BaseGrph* pGraph = dynamic_cast<BaseGrph*>(FindRegisteredChart(h));
-        LARGE_INTEGER t0, t1;
-        double dPlot = 1e30;
+        LARGE_INTEGER t0, t1, t2;
+        double dPlot = 1e30, dEnd = 1e30;
         for (int i = 0; pGraph && i < kRuns; ++i) {
             int nAction = OVRI_TOTAL, nWidth = 800, nHeight = 600;
             pGraph->BeginImage(nAction, nWidth, nHeight);
@@ -93,11 +94,14 @@ int Run()
             pGraph->PlotLines(0, 0);
             QueryPerformanceCounter(&t1);
             pGraph->EndImage(nAction);
+            QueryPerformanceCounter(&t2);
             dPlot = std::min(dPlot, Seconds(t0, t1));
+            dEnd = std::min(dEnd, Seconds(t1, t2));
         }
         const double dFloor = BestOf([n] { RecordFloor(n); });
-        std::printf("%10d %10.1f ms %10.1f ms %10.1f ms %8.2f %8.2f\n", n, dImage * 1000.0,
-                    dPlot * 1000.0, dFloor * 1000.0, dImage / dFloor, dPlot / dFloor);
+        std::printf("%10d %10.1f ms %10.1f ms %10.1f ms %10.1f ms %8.2f %8.2f\n", n,
+                    dImage * 1000.0, dPlot * 1000.0, dEnd * 1000.0, dFloor * 1000.0,
+                    dImage / dFloor, dPlot / dFloor);
         OVdestroy(h);
     }
     return 0;

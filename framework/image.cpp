@@ -1,5 +1,6 @@
 // The layered chart image: opening, closing and discarding an image rebuild,
 // and the recorder each layer's drawing goes to.
+#include <climits>
 #include <memory>
 #include "framework/rbaseent.h"
 #include "framework/imagelayers.h"
@@ -73,17 +74,22 @@ void ChooseOutputSize(const RBaseEnt& chart, int& nWidth, int& nHeight)
     OvSettleOutputSize(nWidth, nHeight, kDefaultOutputSide, kDefaultOutputSide);
 }
 
-int CALLBACK CopyRecord(HDC hDC, HANDLETABLE* pTable, METARECORD* pRecord, int nObjects, LPARAM)
+// lParam: how many records are still to be copied.
+int CALLBACK CopyRecord(HDC hDC, HANDLETABLE* pTable, METARECORD* pRecord, int nObjects, LPARAM lParam)
 {
+    int& nLeft = *reinterpret_cast<int*>(lParam);
+    if (nLeft <= 0)
+        return 0;
+    --nLeft;
     return ::PlayMetaFileRecord(hDC, pTable, pRecord, nObjects);
 }
 
-// A layer's records, copied into the composite one by one. (Playing a whole
-// metafile into a recorder leaves a recorded clip region behind on some
-// platforms, which would hide every later layer.)
-void PlayLayer(CDC& composite, HMETAFILE hLayer)
+// A metafile's first nMax records, copied into the composite one by one.
+// (Playing a whole metafile into a recorder leaves a recorded clip region
+// behind on some platforms, which would hide every later layer.)
+void CopyRecords(CDC& composite, HMETAFILE hMetaFile, int nMax)
 {
-    ::EnumMetaFile(composite.m_hDC, hLayer, &CopyRecord, 0);
+    ::EnumMetaFile(composite.m_hDC, hMetaFile, &CopyRecord, reinterpret_cast<LPARAM>(&nMax));
 }
 
 void SelectStockObjects(CDC& dc)
@@ -91,6 +97,58 @@ void SelectStockObjects(CDC& dc)
     dc.SelectStockObject(BLACK_PEN);
     dc.SelectStockObject(WHITE_BRUSH);
     dc.SelectStockObject(SYSTEM_FONT);
+}
+
+// The composite recorder starts with the image extents: two records, which
+// the screen image keeps ahead of its layers.
+const int kExtentRecords = 2;
+
+CMetaFileDC* NewCompositeRecorder(int nImageWidth, int nImageHeight)
+{
+    std::unique_ptr<CMetaFileDC> pRecorder(NewRecorder());
+    pRecorder->SetWindowOrg(0, 0);
+    pRecorder->SetWindowExt(nImageWidth, nImageHeight);
+    return pRecorder.release();
+}
+
+// A metafile deleted when it goes out of scope.
+struct OwnedMetaFile {
+    HMETAFILE h = NULL;
+    ~OwnedMetaFile() { DeleteMetaFileHandle(h); }
+};
+
+// The slow road to the same image: the frame's extents and every layer
+// record played into a new recorder.
+HMETAFILE CopyLayerRecords(HMETAFILE hFrame, const HMETAFILE* ahLayers, int nLayers)
+{
+    std::unique_ptr<CMetaFileDC> pRecorder(NewRecorder());
+    CopyRecords(*pRecorder, hFrame, kExtentRecords);
+    for (int i = 0; i < nLayers; ++i)
+        CopyRecords(*pRecorder, ahLayers[i], INT_MAX);
+    SelectStockObjects(*pRecorder);
+    return pRecorder->Close();
+}
+
+// The screen image: the composite recorder's extents, the layers over them
+// in play order, the stock objects selected last. The layers' bits are set
+// into the composite's; only layers the join cannot renumber are copied
+// record by record.
+HMETAFILE ComposeScreenImage(RBaseEnt& chart)
+{
+    HMETAFILE ahLayers[OVLAYER_COUNT] = {};
+    int nLayers = 0;
+    for (OvLayerIndex nLayer : g_aLayerPlayOrder) {
+        if (HMETAFILE hLayer = chart.*g_aImageLayers[nLayer].phMetaFile)
+            ahLayers[nLayers++] = hLayer;
+    }
+    SelectStockObjects(*chart.m_pImageDC);
+    OwnedMetaFile frame;
+    frame.h = chart.m_pImageDC->Close();
+    if (!frame.h)
+        return NULL;
+    if (HMETAFILE hJoined = OvJoinMetafiles(frame.h, kExtentRecords, ahLayers, nLayers))
+        return hJoined;
+    return CopyLayerRecords(frame.h, ahLayers, nLayers);
 }
 
 } // namespace
@@ -118,9 +176,7 @@ void RBaseEnt::BeginImage(int& nAction, int& nWidth, int& nHeight)
     }
     DeleteImageRecorders();
 
-    m_pImageDC = NewRecorder();
-    m_pImageDC->SetWindowOrg(0, 0);
-    m_pImageDC->SetWindowExt(m_nImageWidth, m_nImageHeight);
+    m_pImageDC = NewCompositeRecorder(m_nImageWidth, m_nImageHeight);
     m_pMeasureDC = NewMeasuringContext(m_nImageWidth, m_nImageHeight, nWidth, nHeight);
     for (const OvImageLayer& layer : g_aImageLayers) {
         if (layer.pfnRebuiltBy(nAction))
@@ -145,17 +201,9 @@ void RBaseEnt::EndImage(int nAction)
         DeleteAndClear(pRecorder);
     }
 
-    if (!m_bExportRendering) {
-        for (OvLayerIndex nLayer : g_aLayerPlayOrder) {
-            if (HMETAFILE hLayer = this->*g_aImageLayers[nLayer].phMetaFile)
-                PlayLayer(*m_pImageDC, hLayer);
-        }
-        SelectStockObjects(*m_pImageDC);
-    }
-
     HMETAFILE& hTarget = m_bExportRendering ? m_hExportImage : m_hImage;
     DeleteMetaFileHandle(hTarget);
-    hTarget = m_pImageDC->Close();
+    hTarget = m_bExportRendering ? m_pImageDC->Close() : ComposeScreenImage(*this);
     DeleteImageRecorders();
 }
 
