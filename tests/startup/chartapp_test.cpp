@@ -14,17 +14,7 @@ namespace {
 
 using namespace startuptest;
 
-class ChartApp : public ::testing::Test {
-protected:
-    // Naming theApp links the application object into this test program.
-    void SetUp() override { ASSERT_EQ(AfxGetApp(), &theApp); }
-    void TearDown() override
-    {
-        OvModuleShutdown();
-        g_bDebugOutput = FALSE;
-        g_hWndDebugPane = NULL;
-    }
-};
+class ChartApp : public ModuleTest {};
 
 TEST_F(ChartApp, StartupPreparesSharedStateAndShutdownUndoesIt)
 {

@@ -17,17 +17,7 @@ using namespace startuptest;
 
 const char kObjectsLeft[] = "OVGRAPHS.DLL Objects not destoyed.  Deleting.\n";
 
-class ChartAppLeftOver : public ::testing::Test {
-protected:
-    // Naming theApp links the application object into this test program.
-    void SetUp() override { ASSERT_EQ(AfxGetApp(), &theApp); }
-    void TearDown() override
-    {
-        OvModuleShutdown();
-        g_bDebugOutput = FALSE;
-        g_hWndDebugPane = NULL;
-    }
-};
+class ChartAppLeftOver : public ModuleTest {};
 
 TEST_F(ChartAppLeftOver, LeftOverChartsAreDeletedWithOneDiagnostic)
 {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 #include "interface/chartapp.h"
+#include "interface/globals.h"
 
 namespace startuptest {
 
@@ -36,6 +37,19 @@ struct HostWindow {
     HWND h = CreateWindowExA(0, "STATIC", "host", WS_OVERLAPPEDWINDOW, 0, 0, 400, 300, NULL, NULL,
                              GetModuleHandleA(NULL), NULL);
     ~HostWindow() { if (IsWindow(h)) DestroyWindow(h); }
+};
+
+// Each test starts the module itself; the switch and the pane are reset after.
+class ModuleTest : public ::testing::Test {
+protected:
+    // Naming theApp links the application object into this test program.
+    void SetUp() override { ASSERT_EQ(AfxGetApp(), &theApp); }
+    void TearDown() override
+    {
+        OvModuleShutdown();
+        g_bDebugOutput = FALSE;
+        g_hWndDebugPane = NULL;
+    }
 };
 
 } // namespace startuptest
