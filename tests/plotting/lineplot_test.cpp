@@ -414,7 +414,9 @@ TEST_F(LinePlotTest, NoGdiObjectOutlivesTheCall)
     BaseGrph& g = Graph4({10, 50, 30, 70}, 3);
     g.m_bActiveMarkDataPoints = TRUE;
     g.m_nActiveViewingStyle = OVVIEW_MONOSYMBOLS;
-    const long nBefore = OvGdiLiveTotal();
+    // The chart keeps its image metafiles; everything else must be gone.
+    auto heldOtherThanMetafiles = [] { return OvGdiLiveTotal() - OvGdiLiveCount(OVGDI_METAFILE); };
+    const long nBefore = heldOtherThanMetafiles();
     {
         int nAction = OVRI_TOTAL, w = 500, h = 500;
         g.BeginImage(nAction, w, h);
@@ -423,7 +425,7 @@ TEST_F(LinePlotTest, NoGdiObjectOutlivesTheCall)
         EXPECT_EQ(OvGdiLiveTotal(), nOpen);
         g.EndImage(nAction);
     }
-    EXPECT_GE(OvGdiLiveTotal(), nBefore);
+    EXPECT_EQ(heldOtherThanMetafiles(), nBefore);
 }
 
 } // namespace
