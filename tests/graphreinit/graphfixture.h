@@ -10,7 +10,7 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
-#include "support/debugpane.h"
+#include "support/handedpane.h"
 #include "support/notifysink.h"
 #include "engine/basegrph.h"
 #include "interface/chartlookup.h"
@@ -79,17 +79,10 @@ inline std::vector<WORD> CommandCodes(const NotifySink& sink)
 
 class GraphReinitTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        g_hWndDebugPane = m_pane.Edit();
-        g_bDebugOutput = TRUE;
-    }
     void TearDown() override
     {
         for (HWND h : m_charts)
             OVdestroy(h);
-        g_bDebugOutput = FALSE;
-        g_hWndDebugPane = NULL;
     }
 
     // A graph of the kind: a child of m_parent with bWindow, else windowless.
@@ -119,7 +112,7 @@ protected:
     std::string PaneText() const { return m_pane.Text(); }
     void ClearPane() { m_pane.Clear(); }
 
-    DebugPane m_pane;
+    HandedPane m_pane{DebugPane::InDebugWindow};
     // Outlive the charts, which TearDown destroys.
     NotifySink m_parent;
     NotifySink m_host;

@@ -2,7 +2,7 @@
 // and scales for a few configurations, and its refit and failure results.
 #include <gtest/gtest.h>
 #include "layoutchart.h"
-#include "support/debugpane.h"
+#include "support/handedpane.h"
 #include "engine/plotlayout.h"
 #include "interface/globals.h"
 #include <string>
@@ -242,18 +242,7 @@ TEST(PlotLayout, TooTallAsksForSmallerTextsUntilTheSmallest)
 
 class PlotLayoutDiagnostics : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        SetWindowTextA(m_pane.Window(), "layout test pane");
-        g_hWndDebugPane = m_pane.Edit();
-        g_bDebugOutput = TRUE;
-    }
-    void TearDown() override
-    {
-        g_bDebugOutput = FALSE;
-        g_hWndDebugPane = NULL;
-    }
-    DebugPane m_pane;
+    HandedPane m_pane{DebugPane::InDebugWindow, "layout test pane"};
 };
 
 TEST_F(PlotLayoutDiagnostics, AxisWithoutLengthEndsTheLayout)

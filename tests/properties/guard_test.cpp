@@ -5,24 +5,12 @@
 #include <string>
 #include "interface/globals.h"
 #include "interface/properties_frame.h"
-#include "support/debugpane.h"
+#include "support/handedpane.h"
 
 namespace {
 
 class GuardedSetter : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        m_hSavedPane = g_hWndDebugPane;
-        m_bSavedSwitch = g_bDebugOutput;
-        g_hWndDebugPane = m_pane.Edit();
-        g_bDebugOutput = TRUE;
-    }
-    void TearDown() override
-    {
-        g_hWndDebugPane = m_hSavedPane;
-        g_bDebugOutput = m_bSavedSwitch;
-    }
     std::string MemoryText() const
     {
         char sz[256] = {0};
@@ -30,9 +18,7 @@ protected:
         return sz;
     }
 
-    DebugPane m_pane;
-    HWND m_hSavedPane = NULL;
-    BOOL m_bSavedSwitch = FALSE;
+    HandedPane m_pane{DebugPane::InDebugWindow};
 };
 
 TEST_F(GuardedSetter, PassesTheSettersResultThrough)

@@ -5,7 +5,7 @@
 #include <windows.h>
 #include <stdexcept>
 #include <string>
-#include "support/debugpane.h"
+#include "support/handedpane.h"
 #include "framework/rbaseent.h"
 #include "interface/chartlookup.h"
 #include "interface/globals.h"
@@ -14,16 +14,6 @@
 
 class ChartTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        g_hWndDebugPane = m_pane.Edit();
-        g_bDebugOutput = TRUE;
-    }
-    void TearDown() override
-    {
-        g_bDebugOutput = FALSE;
-        g_hWndDebugPane = NULL;
-    }
 
     // A windowless chart of the kind and its object; a failed creation ends
     // the test (rather than handing out a null object).
@@ -42,5 +32,5 @@ protected:
     std::string PaneText() const { return m_pane.Text(); }
     void ClearPane() { m_pane.Clear(); }
 
-    DebugPane m_pane{DebugPane::Private};
+    HandedPane m_pane;
 };

@@ -6,7 +6,7 @@
 #include "charts/pgraph.h"
 #include "charts/sgraph.h"
 #include "interface/globals.h"
-#include "support/debugpane.h"
+#include "support/handedpane.h"
 #include <memory>
 #include <string>
 #include <vector>
@@ -93,21 +93,10 @@ inline void ShowFirstAxis(BaseGrph& g, bool bRight = false)
 // Diagnostics go to a pane that no other process can find by its title.
 class ScalingTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        SetWindowTextA(m_pane.Window(), "scaling test pane");
-        g_hWndDebugPane = m_pane.Edit();
-        g_bDebugOutput = TRUE;
-    }
-    void TearDown() override
-    {
-        g_bDebugOutput = FALSE;
-        g_hWndDebugPane = NULL;
-    }
     std::string PaneText() const { return m_pane.Text(); }
     void ClearPane() { m_pane.Clear(); }
 
-    DebugPane m_pane;
+    HandedPane m_pane{DebugPane::InDebugWindow, "scaling test pane"};
 };
 
 const char kInvalidData[] = "OVGRAPHS.DLL Object data is invalid or missing.\n";

@@ -7,7 +7,7 @@
 #include <string>
 #include "blockfixture.h"
 #include "interface/globals.h"
-#include "support/debugpane.h"
+#include "support/handedpane.h"
 #include "ovgraphs.h"
 
 namespace {
@@ -16,23 +16,9 @@ using namespace blocktest;
 
 class Diagnosed : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        m_hSavedPane = g_hWndDebugPane;
-        m_bSavedSwitch = g_bDebugOutput;
-        g_hWndDebugPane = m_pane.Edit();
-        g_bDebugOutput = TRUE;
-    }
-    void TearDown() override
-    {
-        g_hWndDebugPane = m_hSavedPane;
-        g_bDebugOutput = m_bSavedSwitch;
-    }
     std::string Taken()
     {
-        std::string s = m_pane.Text();
-        m_pane.Clear();
-        return s;
+        return m_pane.Take();
     }
     static std::string TextOf(UINT nId)
     {
@@ -41,9 +27,7 @@ protected:
         return sz;
     }
 
-    DebugPane m_pane;
-    HWND m_hSavedPane = NULL;
-    BOOL m_bSavedSwitch = FALSE;
+    HandedPane m_pane{DebugPane::InDebugWindow};
 };
 
 TEST_F(Diagnosed, StoreRefusesMissingVariablesAndASizeAbove65535)
