@@ -38,16 +38,6 @@ int RBaseEnt::LaunchPrintDialog(int, int, BOOL)
     return 0;
 }
 
-int RBaseEnt::CopyMetaToClipboard(int, int)
-{
-    return 0;
-}
-
-int RBaseEnt::CopyMetaToFile(int, int, LPCSTR)
-{
-    return 0;
-}
-
 int RBaseEnt::CopyBitmapToClipboard(int, int)
 {
     return 0;
