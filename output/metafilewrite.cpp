@@ -6,7 +6,7 @@
 #include <vector>
 #include "framework/rbaseent.h"
 #include "framework/diagnostics.h"
-#include "output/errorbox.h"
+#include "output/filewriter.h"
 #include "output/exportrender.h"
 #include "output/exportsize.h"
 #include "output/placeableheader.h"
@@ -35,59 +35,16 @@ bool TakeExportBits(RBaseEnt& chart, Bytes& bits)
     return true;
 }
 
-bool OpenWithRetry(CFile& file, HWND hOwner, LPCSTR lpszFileName)
-{
-    for (;;) {
-        if (file.Open(lpszFileName, CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive))
-            return true;
-        if (!OvAskRetryAfterFileError(hOwner, OVMSG_FILEOPENERROR))
-            return false;
-    }
-}
-
-// Header and bits from the first byte of the file; false on a short write.
-bool WriteWhole(CFile& file, const BYTE (&aHeader)[OV_PLACEABLE_HEADER_SIZE], const Bytes& bits)
-{
-    try {
-        file.SeekToBegin();
-        file.Write(aHeader, sizeof aHeader);
-        file.Write(bits.data(), (UINT)bits.size());
-        return true;
-    } catch (const CFileException&) {
-        return false;
-    }
-}
-
-bool WriteWithRetry(CFile& file, HWND hOwner, const BYTE (&aHeader)[OV_PLACEABLE_HEADER_SIZE],
-                    const Bytes& bits)
-{
-    while (!WriteWhole(file, aHeader, bits)) {
-        if (!OvAskRetryAfterFileError(hOwner, OVMSG_FILEWRITEERROR))
-            return false;
-    }
-    return true;
-}
-
 BOOL WriteMetaFile(RBaseEnt& chart, short nBoxWidth, short nBoxHeight, LPCSTR lpszFileName)
 {
     Bytes bits;
     if (!TakeExportBits(chart, bits))
         return FALSE;
-    CFile file;
-    if (!OpenWithRetry(file, chart.m_hWnd, lpszFileName))
-        return FALSE;
     BYTE aHeader[OV_PLACEABLE_HEADER_SIZE];
     OvBuildPlaceableHeader(nBoxWidth, nBoxHeight, aHeader);
-    bool bWritten = WriteWithRetry(file, chart.m_hWnd, aHeader, bits);
-    try {
-        file.Close();
-    } catch (const CFileException&) {
-        file.Abort();
-        bWritten = false;
-    }
-    if (!bWritten)
-        ::DeleteFileA(lpszFileName);
-    return bWritten ? TRUE : FALSE;
+    CFile file;
+    return OvWriteFileWithRetry(file, lpszFileName, chart.m_hWnd, aHeader, sizeof aHeader,
+                                bits.data(), (UINT)bits.size());
 }
 
 } // namespace
