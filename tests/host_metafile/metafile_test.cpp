@@ -198,7 +198,8 @@ TEST_F(MetafileOutputTest, RefusedSizesAndAMissingNameWriteNothingAndRenderNothi
 }
 
 // The folder does not exist: the box asks; Cancel gives 0 and no file, Retry
-// after the folder has been made writes the file.
+// after the folder has been made writes the file. Either way the chart was
+// rendered before the file was opened.
 TEST_F(MetafileOutputTest, AFileThatCannotBeMadeAsksToRetryOrCancel)
 {
     const std::string kText =
@@ -236,6 +237,13 @@ TEST_F(MetafileOutputTest, AFileThatCannotBeMadeAsksToRetryOrCancel)
         // The box of a chart window is owned by the window's top-level parent.
         EXPECT_EQ(hOwner, c.hParent);
         EXPECT_EQ(FileExists(path), c.bRetry);
+        // The rendering came first: the screen image was rebuilt at the export's size.
+        if (!c.hParent) {
+            const std::vector<BYTE> image = ScreenImageBits(chart);
+            ASSERT_TRUE(OVresetimage(chart, 25400, 12700));
+            EXPECT_FALSE(image.empty());
+            EXPECT_EQ(image, ScreenImageBits(chart));
+        }
         DeleteFileA(path.c_str());
         RemoveDirectoryA(folder.c_str());
     }
