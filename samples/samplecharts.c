@@ -18,13 +18,12 @@ static const float kRegionSales[3][MONTHS] = {
     {18, 22, 27, 25, 31, 36, 34, 40, 46, 43, 39, 44},
 };
 
-static int SetTitles(HWND hChart, const char *pszTitle, const char *pszSubtitle,
-                     const char *pszSubsetLabels)
+static void SetTitles(HWND hChart, const char *pszTitle, const char *pszSubtitle,
+                      const char *pszSubsetLabels)
 {
     OVszset(hChart, OVP_szMAINTITLE, pszTitle);
     OVszset(hChart, OVP_szSUBTITLE, pszSubtitle);
     OVszset(hChart, OVP_szaSUBSETLABELS, pszSubsetLabels);
-    return 0;
 }
 
 static int SetData(HWND hChart, DWORD nProperty, const float *pValues, int nCount)
