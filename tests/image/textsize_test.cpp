@@ -289,8 +289,8 @@ TEST_F(MeasureTest, WidestLabelsAreThoseOfAScanThatMeasuresEveryLabel)
                 chart.m_szActiveLabelFont = lpszFace;
                 chart.m_nLabelWeight = 400;
                 chart.m_bHorzBarLayout = bHorizontal;
-                chart.m_nPointLabelHeight = chart.m_nLegendTextHeight = 37;
-                chart.m_nPointLabelWidth = chart.m_nLegendTextWidth = 15;
+                chart.m_nPointLabelHeight = chart.m_nLegendTextHeight = 150;
+                chart.m_nPointLabelWidth = chart.m_nLegendTextWidth = 60;
                 chart.m_szPointLabelSample = "";
                 // The held labels (the text's empty ones are skipped), then
                 // numbered ones.
@@ -301,9 +301,9 @@ TEST_F(MeasureTest, WidestLabelsAreThoseOfAScanThatMeasuresEveryLabel)
                 chart.m_nWidestPointLabel = chart.m_nWidestSubsetLabel = -1;
 
                 CFont pointFont, legendFont;
-                OvCreateChartFont(pointFont, 37, 15, bHorizontal ? 0 : 2700, 400, FALSE, FALSE,
+                OvCreateChartFont(pointFont, 150, 60, bHorizontal ? 0 : 2700, 400, FALSE, FALSE,
                                   lpszFace);
-                OvCreateChartFont(legendFont, 37, 15, 0, 400, FALSE, FALSE, lpszFace);
+                OvCreateChartFont(legendFont, 150, 60, 0, 400, FALSE, FALSE, lpszFace);
                 const WidestFound point = MeasureEveryLabel(*chart.m_pMeasureDC, pointFont,
                                                             chart.m_aPointLabels, chart.m_nPoints, 1);
                 const WidestFound subset =
