@@ -1,28 +1,15 @@
-// Chart operations whose work comes with the popup menu, the customisation
-// sheet, persistence and the output paths; until then each gives its
-// failure result and does nothing.
+// Chart operations whose work comes with the customisation sheet, the
+// maximised view and the output paths; until then each gives its failure
+// result and does nothing.
 #include "framework/rbaseent.h"
 
-int RBaseEnt::LaunchPopupMenu(CPoint)
-{
-    return 0;
-}
-
-int RBaseEnt::LaunchCustomize()
+// The sheet that cannot be shown: the result of a dialog that cannot be made.
+int RBaseEnt::RunCustomizationSheet(CWnd*)
 {
     return -1;
 }
 
-int RBaseEnt::LaunchColorDialog()
-{
-    return LaunchCustomize();
-}
-
-int RBaseEnt::LaunchFontDialog()
-{
-    return LaunchCustomize();
-}
-
+// Withheld or not, there is no maximised view to show yet.
 int RBaseEnt::LaunchMaximize()
 {
     return 0;
