@@ -21,7 +21,6 @@ public:
     // The notifications the parent held when the sheet was launched.
     size_t m_nNotesAtCustomize = 0;
     NotifySink* m_pSink = nullptr;
-    bool m_bApplyOnCommand = true;   // finish commands as a chart kind does
 
     BOOL Reinitialize() override
     {
@@ -54,8 +53,9 @@ public:
     BOOL OnPopupMenuCommand(UINT nID) override
     {
         Log("menucommand " + std::to_string(nID));
-        if (m_bApplyOnCommand)
-            ApplyUserChanges();
+        // Finished as a chart kind does; a kind copies its own values in effect, Show Annotations among them.
+        m_bUserShowAnnotations = m_bActiveShowAnnotations;
+        ApplyUserChanges();
         return TRUE;
     }
     int LaunchPopupMenu(CPoint point) override
@@ -71,14 +71,13 @@ public:
         return log;
     }
 
-    using RBaseEnt::OnCommand;
-
-protected:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override
     {
         Log("command " + std::to_string(LOWORD(wParam)));
         return RBaseEnt::OnCommand(wParam, lParam);
     }
+
+protected:
     void OnVScroll(UINT nSBCode, UINT, CScrollBar*) { Log("vscroll " + std::to_string(nSBCode)); }
     void OnHScroll(UINT nSBCode, UINT, CScrollBar*) { Log("hscroll " + std::to_string(nSBCode)); }
     DECLARE_MESSAGE_MAP()
