@@ -1,7 +1,7 @@
 // The chart window's help context in the process-wide map: registered with
 // the window, removed when the window is closed.
 #include "framework/rbaseent.h"
-#include "interface/helpmap.h"
+#include "framework/helpmap.h"
 
 void RBaseEnt::RegisterHelpContext()
 {
