@@ -2,7 +2,7 @@
 // lies on a page of the page width and height.
 #include "framework/rbaseent.h"
 #include "framework/truncproduct.h"
-#include "interface/diagnostics.h"
+#include "framework/diagnostics.h"
 
 namespace {
 
@@ -10,7 +10,7 @@ namespace {
 float PageFactor(LONG nParentSide, int nPageSide, DWORD nZeroDiagnostic)
 {
     if (nPageSide == 0) {
-        OVDebugOutput(nZeroDiagnostic);
+        DebugOutput(nZeroDiagnostic);
         return 1.0f;
     }
     return (float)nParentSide / (float)nPageSide;
