@@ -249,3 +249,18 @@ TEST(HostFitToPage, TheChartTakesThePageRectangleScaledToItsParent)
 }
 
 } // namespace
+
+namespace {
+
+TEST(HostWindowClose, ClosingTheChartWindowDropsItsHelpTopicAndKeepsTheChart)
+{
+    ShownChart chart(OVOT_SGRAPH);
+    EXPECT_EQ(OVgethelpcontext(chart.Chart()), 130u);
+    SendMessageA(chart.Chart(), WM_CLOSE, 0, 0);
+    EXPECT_FALSE(IsWindow(chart.Chart()));
+    EXPECT_EQ(OVgethelpcontext(chart.Chart()), 0u);
+    EXPECT_EQ(OVnset(chart.Chart(), OVP_nVIEWINGSTYLE, 1), 1) << "the chart is still registered";
+    EXPECT_EQ(OVnget(chart.Chart(), OVP_nVIEWINGSTYLE), 1);
+}
+
+} // namespace
