@@ -1,6 +1,9 @@
 // The launchers of the chart's modal dialogs: how every modal dialog of the
-// chart runs, the customisation sheet with what its results ask for, and the
-// colour and font entry points, which open the whole sheet.
+// chart runs, the customisation sheet with what its results ask for, the
+// colour and font entry points, which open the whole sheet, and the
+// maximised view. The export dialog opens for the host whatever the chart's
+// permissions say; the end user's roads to it are gated here and in the
+// commands.
 #include "framework/rbaseent.h"
 #include "framework/chartcommands.h"
 #include "classlib/dialog.h"
@@ -57,7 +60,8 @@ void RBaseEnt::ActOnSheetResult(int nResult)
             ::UpdateWindow(m_hWnd);
         if (hShown)
             ::UpdateWindow(hShown);
-        LaunchExport();
+        if (m_bAllowExporting)
+            LaunchExport();
         break;
     case OVSHEET_MAXIMIZE:
         if (hShown)
@@ -67,6 +71,13 @@ void RBaseEnt::ActOnSheetResult(int nResult)
     default:
         break;   // the sheet's pages applied their changes themselves
     }
+}
+
+int RBaseEnt::LaunchMaximize()
+{
+    if (!m_bAllowMaximization)
+        return 0;
+    return RunMaximizedView();
 }
 
 int RBaseEnt::LaunchColorDialog()

@@ -432,6 +432,8 @@ private:
     };
     // The customisation sheet run modally for the owner; its result.
     int RunCustomizationSheet(CWnd* pOwner);
+    // The maximised view of the chart run modally: 1 when it was shown, else 0.
+    int RunMaximizedView();
     BOOL RunCommand(UINT nID);
     void OpenChartHelp();
     void ToggleViewingStyle();

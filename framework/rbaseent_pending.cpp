@@ -4,13 +4,15 @@
 #include "framework/rbaseent.h"
 
 // The sheet that cannot be shown: the result of a dialog that cannot be made.
+// The sheet will run through RunModal, which keeps m_bDialogActive set while
+// it is open and gives the focus back after.
 int RBaseEnt::RunCustomizationSheet(CWnd*)
 {
     return -1;
 }
 
-// Withheld or not, there is no maximised view to show yet.
-int RBaseEnt::LaunchMaximize()
+// The maximised view that cannot be shown yet.
+int RBaseEnt::RunMaximizedView()
 {
     return 0;
 }

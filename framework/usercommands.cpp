@@ -36,7 +36,7 @@ BOOL RBaseEnt::RunCommand(UINT nID)
     case OVCMD_MAXIMIZE:
         return LaunchMaximize();
     case OVCMD_EXPORTDIALOG:
-        return LaunchExport();
+        return m_bAllowExporting ? LaunchExport() : 0;
     case OVCMD_CUSTOMIZE:
         return LaunchCustomize();
     case OVCMD_HELP:
