@@ -173,19 +173,18 @@ void RecordHotSpot(OvBarCall& call, const OvBarSubset& sub, const RECT& rc, int 
 void DrawSymbol(OvBarCall& call, const OvBarSubset& sub, const RECT& rc)
 {
     const COLORREF crSymbol = sub.crColor == RGB(255, 255, 255) ? RGB(0, 0, 0) : RGB(255, 255, 255);
-    {
-        CPen pen;
-        CBrush brush;
-        pen.CreatePen(PS_SOLID, call.g.m_nThinLineWidth, crSymbol);
-        brush.CreateSolidBrush(crSymbol);
-        if (pen.GetSafeHandle())
-            call.dc.SelectObject(&pen);
-        if (brush.GetSafeHandle())
-            call.dc.SelectObject(&brush);
-        call.g.DrawPointMarker(sub.nMarker, &call.dc, rc.left + (rc.right - rc.left) / 2, rc.bottom - 2 * call.hh,
-                               call.hw, call.hh);
-        call.SelectCurrent();
-    }
+    CPen pen;
+    CBrush brush;
+    pen.CreatePen(PS_SOLID, call.g.m_nThinLineWidth, crSymbol);
+    brush.CreateSolidBrush(crSymbol);
+    if (pen.GetSafeHandle())
+        call.dc.SelectObject(&pen);
+    if (brush.GetSafeHandle())
+        call.dc.SelectObject(&brush);
+    call.g.DrawPointMarker(sub.nMarker, &call.dc, rc.left + (rc.right - rc.left) / 2, rc.bottom - 2 * call.hh,
+                           call.hw, call.hh);
+    // The bar's own objects again before the symbol's go.
+    call.SelectCurrent();
 }
 
 } // namespace
