@@ -116,6 +116,7 @@ TEST_F(BarPlotTest, TheBaseRuleFollowsTheValueRange)
         {-100, -10, TRUE, -20, 1000, 2400},  // hanging from the top edge
         {10, 100, TRUE, 30, 3600, 4000},     // standing on the bottom edge
         {-50, 100, FALSE, -20, 3400, 4000},  // switch off: on the bottom edge
+        {0, 100, TRUE, 1e6f, -5000, 4000},   // far beyond the image: clamped, not wrapped
     };
     for (const Case& c : aCases) {
         SCOPED_TRACE(c.dMin);

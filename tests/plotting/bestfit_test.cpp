@@ -103,6 +103,18 @@ TEST_F(BestFitTest, ALogarithmicXAxisFitsAgainstTheLogarithm)
     EXPECT_EQ(curve.back(), MP(4000, PY(5)));
 }
 
+TEST_F(BestFitTest, ALogarithmicYAxisPlacesTheFittedLogarithmFromTheMinimum)
+{
+    // Logarithms 1, 0, -1: the line 2 - x, drawn below the logarithm 0 too.
+    BaseGrph& g = Curve({10, 1, 0.1f});
+    g.m_bYLog[0] = TRUE;
+    g.m_dMinY[0] = -2;
+    const auto curve = CurvePoints(Plot(g, OVPOINTS_FITLINE));
+    ASSERT_FALSE(curve.empty());
+    EXPECT_EQ(curve.front(), MP(1000, PY(3)));
+    EXPECT_EQ(curve.back(), MP(3000, PY(1)));
+}
+
 TEST_F(BestFitTest, CurvesOfEachOrderPassThroughAsManyPoints)
 {
     struct Case { int nOrder; std::vector<float> values; };
