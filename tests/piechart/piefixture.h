@@ -24,6 +24,8 @@ struct Wedge {
     COLORREF crFill = 0;
 };
 
+const int kChartId = 7;
+
 // The subset colour table of every test pie.
 const COLORREF kColors[] = {RGB(200, 0, 0), RGB(0, 200, 0), RGB(0, 0, 200), RGB(200, 200, 0),
                             RGB(0, 200, 200), RGB(200, 0, 200)};
@@ -40,7 +42,7 @@ protected:
     PieChart& NewPie(const std::vector<std::vector<float>>& subsets, HWND hParent = NULL)
     {
         static const RECT rc = {0, 0, 400, 400};
-        HWND h = OVcreate(OVOT_PIECHART, hParent ? WS_VISIBLE : 0, &rc, hParent, 7);
+        HWND h = OVcreate(OVOT_PIECHART, 0, &rc, hParent, kChartId);
         PieChart* p = dynamic_cast<PieChart*>(FindRegisteredChart(h));
         if (!p)
             throw std::runtime_error("no pie chart");
