@@ -129,9 +129,15 @@ void PieDrawer::Classify()
     if (!c.bGrouping)
         c.aGrouped.clear();
     if (m_p.m_nActiveSliceMode == OVSLICES_CUSTOMEXPLODE) {
+        // Sorted once, so that marking stays n log n in the list's length.
+        std::vector<UINT> aExplode;
+        for (int i = 0; i < m_p.m_aSlicesToExplode.GetSize(); ++i)
+            aExplode.push_back(m_p.m_aSlicesToExplode.GetAt(i));
+        std::sort(aExplode.begin(), aExplode.end());
         c.aMarked.assign((size_t)m_nSlices + 1, 0);
         for (int i = 1; i <= m_nSlices; ++i)
-            c.aMarked[(size_t)i] = m_p.m_aSlicesToExplode.Contains((UINT)PointOf(m_p, i)) ? 1 : 0;
+            c.aMarked[(size_t)i] =
+                std::binary_search(aExplode.begin(), aExplode.end(), (UINT)PointOf(m_p, i)) ? 1 : 0;
     }
 }
 
