@@ -2,6 +2,7 @@
 // angles and colours, slice labels and their sides, grouping into "* Other",
 // the line below the pie, exploded slices, the shadow pass and the hot spots.
 #include "piefixture.h"
+#include "classlib/gdicount.h"
 #include <algorithm>
 #include <functional>
 
@@ -313,6 +314,31 @@ TEST_F(PieDrawTest, LongLabelsShrinkTheTextsAndTheLayoutEnds)
     EXPECT_EQ(WedgesOf(r).size(), 2u);
     p.ReinitializeCustoms();
     EXPECT_EQ(p.m_nActiveFontSize, 0) << "the next settings in effect reset the size";
+}
+
+// Every pen, brush and font of the slices, labels and the line below goes
+// again, on every road through the drawing.
+TEST_F(PieDrawTest, RebuildsLeaveNoDrawingObjectBehind)
+{
+    PieChart& p = NewPie({{50, 46, 2, 2, 0}, {1, 2, 3, 4, 5}});
+    p.m_bDataShadows = p.m_bPointHotSpots = p.m_bSubsetHotSpots = TRUE;
+    p.m_nGroupPercentages = 5;
+    p.m_aYData.Add(1);
+    Reinit(p);
+    Render(p);
+    const OvGdiKind aKinds[] = {OVGDI_PEN, OVGDI_BRUSH, OVGDI_FONT, OVGDI_DC};
+    long aBefore[4];
+    for (int i = 0; i < 4; ++i)
+        aBefore[i] = OvGdiLiveCount(aKinds[i]);
+    for (int nAction : {OVRI_TOTAL, OVRI_SUBSETS, OVRI_POINTS})
+        Render(p, nAction);
+    p.SetCurrentSubset(2);
+    ASSERT_TRUE(p.ResetImage(OVRI_EXPORT, 400, 300));
+    MetafileReader exported;
+    ASSERT_TRUE(exported.LoadHandle(p.m_hExportImage));
+    EXPECT_EQ(WedgesOf(exported).size(), 10u) << "the export holds the pie shown, with shadows";
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(OvGdiLiveCount(aKinds[i]), aBefore[i]) << i;
 }
 
 } // namespace
