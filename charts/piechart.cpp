@@ -5,7 +5,6 @@
 #include "classlib/exceptions.h"
 #include <algorithm>
 #include <climits>
-#include <exception>
 
 IMPLEMENT_SERIAL(PieChart, RBaseEnt, 1)
 
@@ -62,9 +61,7 @@ BOOL PieChart::Reinitialize()
         m_bRevolvePrinting = m_bSubsetScrolling;
     } catch (const CException&) {
         m_bDataValid = FALSE;
-        return FALSE;
-    } catch (const std::exception&) {
-        m_bDataValid = FALSE;
+        KeepPreviousPopupMenu();
         return FALSE;
     }
 

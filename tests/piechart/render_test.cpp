@@ -316,6 +316,20 @@ TEST_F(PieDrawTest, LongLabelsShrinkTheTextsAndTheLayoutEnds)
     EXPECT_EQ(p.m_nActiveFontSize, 0) << "the next settings in effect reset the size";
 }
 
+TEST_F(PieDrawTest, ExtremeValuesMakeWholeTexts)
+{
+    PieChart& p = NewPie({{3e38f, 3e38f, 0}});
+    p.m_nSliceLabelType = OVPIELABEL_VALUE;
+    Reinit(p);
+    char szValue[64];
+    snprintf(szValue, sizeof szValue, "%.2f", (double)3e38f);
+    const std::vector<std::string> labels = LabelsOf(Render(p));
+    ASSERT_EQ(labels.size(), 3u);
+    EXPECT_EQ(labels[0], std::string(" ") + szValue + "A");
+    EXPECT_EQ(labels[2], "* Zero Data, C");
+    EXPECT_EQ(p.m_nWidestValueIndex, 2) << "a value text longer than the widest search holds does not count";
+}
+
 // Every pen, brush and font of the slices, labels and the line below goes
 // again, on every road through the drawing.
 TEST_F(PieDrawTest, RebuildsLeaveNoDrawingObjectBehind)
