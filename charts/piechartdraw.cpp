@@ -77,6 +77,8 @@ private:
     COLORREF SliceColor(bool bClosing);
     bool Exploded(int nPosition) const;
     CString EntryText(double dNumber, bool bPercent) const;
+    CString SliceLabel(bool bOther, bool bLeftAligned, double dSweep, int nPosition) const;
+    void DrawWedge(double dSweep, double dEnd, int ox, int oy);
     void DrawLabel(POINT anchor, UINT uAlign, const CString& szLabel);
     void AddPointSpot(const RECT& rc, int nIndex1);
     int BoldLabelWidth(LPCSTR lpszText);
@@ -249,6 +251,37 @@ void PieDrawer::DrawLabel(POINT anchor, UINT uAlign, const CString& szLabel)
         m_dc.TextOut(anchor.x, anchor.y, szName, szName.GetLength());
 }
 
+// Ordinary slice: entry and name, the entry next to the pie on either side.
+// "* Other": the share of the angle that remains, on both sides alike.
+CString PieDrawer::SliceLabel(bool bOther, bool bLeftAligned, double dSweep, int nPosition) const
+{
+    const bool bPercent = m_p.m_nActiveSliceLabelType == OVPIELABEL_PCT;
+    if (bOther) {
+        const double dEntry = bPercent ? (double)(float)(dSweep * -(double)kPercentPerRadian)
+                                       : m_classes.dTotal * dSweep * -(double)kSharePerRadian;
+        return EntryText(dEntry, bPercent) + "% Other *";
+    }
+    const CString szEntry = bPercent ? EntryText(dSweep * (double)kPercentPerRadian, true)
+                                     : EntryText(ValueAt(nPosition), false);
+    const CString szName(m_p.m_aPointLabels.GetLabelText(PointOf(m_p, nPosition)));
+    return bLeftAligned ? szEntry + "% " + szName : " " + szEntry + "%" + szName;
+}
+
+// The wedge from the start ray counter-clockwise to the end ray, or the whole
+// circle, moved by (ox, oy).
+void PieDrawer::DrawWedge(double dSweep, double dEnd, int ox, int oy)
+{
+    const RECT& sq = m_rcSquare;
+    if (dSweep >= kFullCircle) {
+        m_dc.Ellipse(sq.left + ox, sq.top + oy, sq.right + ox, sq.bottom + oy);
+        return;
+    }
+    const double R = OvTruncProduct(m_p.m_nImageWidth, kRayShare);
+    m_dc.Pie(sq.left + ox, sq.top + oy, sq.right + ox, sq.bottom + oy,
+             Trunc(m_cx + R * std::cos(m_dStart)) + ox, Trunc(m_cy + R * std::sin(m_dStart)) + oy,
+             Trunc(m_cx + R * std::cos(dEnd)) + ox, Trunc(m_cy + R * std::sin(dEnd)) + oy);
+}
+
 void PieDrawer::DrawSlice(int nPosition, bool bOther, bool bShadow)
 {
     const bool bLast = nPosition == m_nSlices;
@@ -282,18 +315,7 @@ void PieDrawer::DrawSlice(int nPosition, bool bOther, bool bShadow)
     if (bUpper)
         anchor.y -= m_p.m_nPointLabelHeight;
 
-    const bool bPercent = m_p.m_nActiveSliceLabelType == OVPIELABEL_PCT;
-    CString szLabel;
-    if (bOther) {
-        const double dEntry = bPercent ? (double)(float)(dSweep * -(double)kPercentPerRadian)
-                                       : m_classes.dTotal * dSweep * -(double)kSharePerRadian;
-        szLabel = EntryText(dEntry, bPercent) + "% Other *";
-    } else {
-        const CString szEntry = bPercent ? EntryText(dSweep * (double)kPercentPerRadian, true)
-                                         : EntryText(dValue, false);
-        const CString szName(m_p.m_aPointLabels.GetLabelText(nPoint));
-        szLabel = bLeftAligned ? szEntry + "% " + szName : " " + szEntry + "%" + szName;
-    }
+    const CString szLabel = SliceLabel(bOther, bLeftAligned, dSweep, nPosition);
     const int nWidth = BoldLabelWidth(szLabel);
     const RECT rcSpot = bLeftAligned
         ? RECT{anchor.x, anchor.y, anchor.x + nWidth, anchor.y + m_p.m_nPointLabelHeight}
@@ -311,16 +333,7 @@ void PieDrawer::DrawSlice(int nPosition, bool bOther, bool bShadow)
         dx += kShadowShift;
         dy += kShadowShift;
     }
-    const int ox = Trunc(dx), oy = Trunc(dy);
-    const RECT& sq = m_rcSquare;
-    if (dSweep >= kFullCircle) {
-        m_dc.Ellipse(sq.left + ox, sq.top + oy, sq.right + ox, sq.bottom + oy);
-    } else {
-        const double R = OvTruncProduct(m_p.m_nImageWidth, kRayShare);
-        m_dc.Pie(sq.left + ox, sq.top + oy, sq.right + ox, sq.bottom + oy,
-                 Trunc(m_cx + R * std::cos(m_dStart)) + ox, Trunc(m_cy + R * std::sin(m_dStart)) + oy,
-                 Trunc(m_cx + R * std::cos(dEnd)) + ox, Trunc(m_cy + R * std::sin(dEnd)) + oy);
-    }
+    DrawWedge(dSweep, dEnd, Trunc(dx), Trunc(dy));
     m_dStart = dEnd;
     if (bOther)
         m_bOtherDrawn = true;
