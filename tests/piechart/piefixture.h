@@ -56,7 +56,7 @@ protected:
         p->m_bAutoRefresh = FALSE;
         // Known texts and colours: labels A, B, C..., two decimals, no shadows.
         p->m_nFontSize = 2;
-        p->m_nPrecision = 2;
+        p->m_nPrecision = p->m_nUserPrecision = 2;
         p->m_bDataShadows = p->m_bUserDataShadows = FALSE;
         p->m_aPointLabels.RemoveAll();
         for (int i = 0; i < p->m_nPoints; ++i)

@@ -316,6 +316,25 @@ TEST_F(PieDrawTest, LongLabelsShrinkTheTextsAndTheLayoutEnds)
     EXPECT_EQ(p.m_nActiveFontSize, 0) << "the next settings in effect reset the size";
 }
 
+TEST_F(PieDrawTest, ACustomChartListDrawsItsSlicesInItsOrder)
+{
+    PieChart& p = NewPie({{100, 150, 75, 175}});
+    p.m_bUseUserSettings = TRUE;
+    p.m_nUserSliceMode = OVSLICES_CUSTOMCHART;
+    p.m_aSlicesToChart.Add(3);
+    p.m_aSlicesToChart.Add(0);
+    p.ReinitializeCustoms();
+    MetafileReader r = Render(p);
+    const std::vector<Wedge> w = WedgesOf(r);
+    ASSERT_EQ(w.size(), 2u);
+    EXPECT_TRUE(SameAngle(w[0].dEnd, -Sweep(175.0 / 275)));
+    EXPECT_EQ(LabelsOf(r), (std::vector<std::string>{" 63.64%D", "36.36% A"}));
+
+    p.m_aSlicesToChart.RemoveAll();
+    r = Render(p);
+    EXPECT_TRUE(WedgesOf(r).empty()) << "an empty list charts nothing";
+}
+
 TEST_F(PieDrawTest, ExtremeValuesMakeWholeTexts)
 {
     PieChart& p = NewPie({{3e38f, 3e38f, 0}});
