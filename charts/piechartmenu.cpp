@@ -1,12 +1,12 @@
 // The pie chart's popup menu, rebuilt by every re-initialisation that accepts
 // the data, its check marks and its commands.
 #include "charts/piechart.h"
+#include "framework/chartcommands.h"
 #include "ovgraphs.h"
 
 namespace {
 
-const UINT kMonoSymbolsItem = 53001;
-const UINT kDataShadowsItem = 53009;
+const UINT kMonoSymbolsItem = OVCMD_VIEWINGSTYLE + 2;
 const UINT kLabelTypeFirst = 53044;   // + the label type
 const UINT kLabelTypeLast = 53045;
 const UINT kGroupingFirst = 53047;    // + the percentage
@@ -49,15 +49,15 @@ const PopupRow kPopupRows[] = {
     {"&Viewing Style", 0, &PieChart::m_hViewingStyleMenu, &Always},
     {"Font &Size", 0, &PieChart::m_hFontSizeMenu, &Always},
     {"&Numeric Precision", 0, &PieChart::m_hPrecisionMenu, &Always},
-    {"&Data Shadows", kDataShadowsItem, nullptr, &Always},
+    {"&Data Shadows", OVCMD_DATASHADOWS, nullptr, &Always},
     {"Data &Labels as", 0, &PieChart::m_hLabelTypeMenu, &Always},
     {"&Group Percentages", 0, &PieChart::m_hGroupingMenu, &Always},
     {nullptr, 0, nullptr, &Always},
-    {"&Maximize", 52994, nullptr, &Maximizing},
-    {"&Customization Dialog", 52998, nullptr, &Customizing},
-    {"E&xport Dialog", 52995, nullptr, &Exporting},
+    {"&Maximize", OVCMD_MAXIMIZE, nullptr, &Maximizing},
+    {"&Customization Dialog", OVCMD_CUSTOMIZE, nullptr, &Customizing},
+    {"E&xport Dialog", OVCMD_EXPORTDIALOG, nullptr, &Exporting},
     {nullptr, 0, nullptr, &Always},
-    {"&Help", 53046, nullptr, &Always},
+    {"&Help", OVCMD_HELP, nullptr, &Always},
 };
 
 // The common submenus a popup menu holds, in its first three places.
@@ -154,9 +154,6 @@ BOOL PieChart::OnPopupMenuCommand(UINT nID)
     m_nUserSliceLabelType = m_nActiveSliceLabelType;
     m_nUserGroupPercentages = m_nActiveGroupPercentages;
     m_nUserSliceMode = m_nActiveSliceMode;
-    m_bViewChanged = m_bUseUserSettings = m_bUserSettingsExist = TRUE;
-    ReinitializeCustoms();
-    ResetImage(OVRI_TOTAL, 0, 0);
-    RepaintChart();
+    ApplyUserChanges();
     return TRUE;
 }

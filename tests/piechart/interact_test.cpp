@@ -2,6 +2,7 @@
 // pages through the pies and the host hears of each step; a double click on
 // a slice's label explodes or restores it by the explode mode.
 #include "piefixture.h"
+#include "framework/chartcommands.h"
 
 namespace {
 
@@ -235,6 +236,74 @@ TEST_F(PieInteractTest, GroupedNamesToggleTheirSliceAndTheMergedLabelDoesNot)
     EXPECT_EQ(p.m_aYData.GetSize(), 0);
     DoubleClick(p, LabelSpot(p, 3));   // "D 2.00%" in the line below the pie
     EXPECT_EQ(p.m_aYData.GetAt(3), 1.0);
+}
+
+TEST_F(PieInteractTest, TheScrollKeysPageThroughThePies)
+{
+    PieChart& p = ThreePies(m_sink.Window());
+    const struct { UINT nKey; const char* lpszShown; } aKeys[] = {
+        {VK_DOWN, "Two"}, {VK_NEXT, "Three"}, {VK_UP, "Two"}, {VK_HOME, "One"}, {VK_END, "Three"},
+        {VK_PRIOR, "Two"},
+    };
+    for (const auto& key : aKeys) {
+        SCOPED_TRACE(key.nKey);
+        m_sink.Clear();
+        SendMessageA(p.m_hWnd, WM_KEYDOWN, key.nKey, 0);
+        EXPECT_EQ(ShownTitle(p), key.lpszShown);
+        EXPECT_EQ(m_sink.Of(WM_VSCROLL).size(), 1u);
+    }
+}
+
+// What is not a slice's own label falls to the window base, which tells the
+// parent of the double click.
+TEST_F(PieInteractTest, OtherDoubleClicksAreNotifiedAsSuch)
+{
+    PieChart& p = NewPie({{50, 46, 2, 2}, {1, 1, 1, 1}}, m_sink.Window());
+    p.m_bAllowUserInterface = TRUE;
+    p.m_bAllowCustomization = FALSE;
+    p.m_bPointHotSpots = p.m_bSubsetHotSpots = TRUE;
+    p.m_nGroupPercentages = 5;
+    p.m_nExplodeMode = 2;
+    Reinit(p);
+    ASSERT_TRUE(p.ResetImage(OVRI_TOTAL, 0, 0));
+    const HOTSPOT nowhere = {{0, 0, 2, 2}, 0, 0, 0};
+    for (const HOTSPOT& spot : {LabelSpot(p, 999), p.m_aSubsetHotSpots.ElementAt(0), nowhere}) {
+        SCOPED_TRACE(spot.nType);
+        m_sink.Clear();
+        DoubleClick(p, spot);
+        const std::vector<SinkMessage> sent = m_sink.Commands(kChartId);
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0].wCode, OVN_DOUBLECLICK);
+        EXPECT_EQ(p.m_aYData.GetSize(), 0);
+    }
+}
+
+// The pie's commands arrive as WM_COMMAND through the window base, which
+// applies the common ones first.
+TEST_F(PieInteractTest, PopupCommandsReachThePieThroughTheWindow)
+{
+    PieChart& p = ThreePies(m_sink.Window());
+    p.m_nGroupPercentages = 3;
+    Reinit(p);
+    SendMessageA(p.m_hWnd, WM_COMMAND, 53045, 0);
+    EXPECT_EQ(p.m_nActiveSliceLabelType, OVPIELABEL_VALUE);
+    EXPECT_EQ(p.m_nUserGroupPercentages, 3);
+    EXPECT_TRUE(p.m_bUseUserSettings);
+    EXPECT_EQ(ShownTitle(p), "One");
+
+    const size_t nWedges = WedgesOf([&] { MetafileReader r; r.LoadHandle(p.m_hPlotLayer); return r; }()).size();
+    SendMessageA(p.m_hWnd, WM_COMMAND, OVCMD_DATASHADOWS, 0);
+    MetafileReader r;
+    ASSERT_TRUE(r.LoadHandle(p.m_hPlotLayer));
+    EXPECT_EQ(WedgesOf(r).size(), nWedges == 4 ? 8u : 4u) << "the shadow pass follows the toggle";
+    EXPECT_EQ(p.m_nUserSliceLabelType, OVPIELABEL_VALUE);
+    EXPECT_EQ(p.m_bUserDataShadows, p.m_bActiveDataShadows);
+
+    SendMessageA(p.m_hWnd, WM_COMMAND, 53050, 0);
+    EXPECT_EQ(p.m_nActiveGroupPercentages, 3) << "the grouping in effect: nothing to do";
+    SendMessageA(p.m_hWnd, WM_COMMAND, 53047, 0);
+    EXPECT_EQ(p.m_nActiveGroupPercentages, 0);
+    EXPECT_EQ(p.m_nUserGroupPercentages, 0);
 }
 
 TEST_F(PieInteractTest, WithInteractionWithheldADoubleClickDoesNothing)
