@@ -110,8 +110,9 @@ BOOL PieChart::ToggleSlice(int nPoint)
     const int nIndex = SliceIndex(nSubset, nPoint);
     if (nIndex < 0)
         return FALSE;
+    // The flags grow to one per value, so that the host reads them whole.
     if (nIndex >= m_aYData.GetSize())
-        m_aYData.SetSize(nIndex + 1);
+        m_aYData.SetSize(std::max(nIndex + 1, m_aXData.GetSize()));
     const bool bExploded = (int)m_aYData.GetAt(nIndex) != 0;
     m_aYData.SetAt(nIndex, bExploded ? 0.0f : 1.0f);
     return TRUE;
