@@ -115,9 +115,13 @@ TEST_F(PieInteractTest, TheScrollBarPagesThroughThePiesAndTellsTheParent)
     EXPECT_EQ(p.m_nSubsetScrollPos, 2);
     EXPECT_TRUE(p.m_bViewChanged);
 
-    // The pie shown stays through re-initialisation.
+    // The pie shown stays through re-initialisation, which tells the parent.
+    m_sink.Clear();
     Reinit(p);
     EXPECT_EQ(GetScrollPos(p.m_hWnd, SB_VERT), 2);
+    const std::vector<SinkMessage> sent = m_sink.Commands(kChartId);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].wCode, OVN_CUSTOMSAPPLIED);
 }
 
 TEST_F(PieInteractTest, OnePieOrAScrollUnderWayIgnoresScrollMessages)
