@@ -316,6 +316,32 @@ TEST_F(PieDrawTest, LongLabelsShrinkTheTextsAndTheLayoutEnds)
     EXPECT_EQ(p.m_nActiveFontSize, 0) << "the next settings in effect reset the size";
 }
 
+// Slices of exactly the threshold merge too (5% is 18 degrees, within
+// 5 x 3.60001).
+TEST_F(PieDrawTest, EachGroupingThresholdMergesTheSlicesAtOrBelowIt)
+{
+    PieChart& p = NewPie({{70, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5}});
+    const struct { int nGrouping; size_t nWedges; const char* lpszOther; } aCases[] = {
+        {0, 11, nullptr}, {1, 10, "2.00% Other *"}, {2, 8, "6.00% Other *"},
+        {3, 6, "12.00% Other *"}, {4, 4, "20.00% Other *"}, {5, 2, "30.00% Other *"},
+    };
+    for (const auto& c : aCases) {
+        SCOPED_TRACE(c.nGrouping);
+        p.m_nGroupPercentages = c.nGrouping;
+        Reinit(p);
+        const MetafileReader r = Render(p);
+        const std::vector<Wedge> w = WedgesOf(r);
+        EXPECT_EQ(w.size(), c.nWedges);
+        const std::vector<std::string> labels = LabelsOf(r);
+        ASSERT_EQ(labels.size(), c.nWedges + (c.lpszOther ? 1 : 0));
+        if (!c.lpszOther)
+            continue;
+        EXPECT_EQ(labels[c.nWedges - 1], c.lpszOther) << "the merged slice comes last";
+        EXPECT_EQ(labels.back().rfind("* Other, B 1.00%, C 1.00%", 0), 0u) << labels.back();
+        EXPECT_TRUE(SameAngle(w.back().dEnd, 0.0)) << "and closes the pie";
+    }
+}
+
 TEST_F(PieDrawTest, ACustomChartListDrawsItsSlicesInItsOrder)
 {
     PieChart& p = NewPie({{100, 150, 75, 175}});
