@@ -25,7 +25,15 @@ long OvGdiLiveCount(OvGdiKind kind);
 // Sum over every kind.
 long OvGdiLiveTotal();
 
+// Test hook: the next nAllowed pens, brushes, fonts, bitmaps, regions or
+// palettes are made and the one after is refused, as when the system runs out
+// of GDI resources (its Create returns FALSE, a creating constructor throws
+// CResourceException). A negative value switches the hook off.
+void OvGdiRefuseCreationAfter(long nAllowed);
+
 // Bookkeeping used by the wrappers only.
+// True when the hook refuses the creation now under way.
+bool OvGdiCreationRefused();
 void OvGdiCountUp(OvGdiKind kind);
 void OvGdiCountDown(OvGdiKind kind);
 void OvGdiTrackMetaFile(HMETAFILE hMetaFile);
