@@ -88,9 +88,11 @@ size_t OvCheckedArrayBytes(size_t nCount, size_t nElementSize)
 static volatile LONG s_nLiveBlocks = 0;
 static LONG s_nAllocationsAllowed = -1;
 
-void OvRefuseAllocationAfter(LONG nAllowed)
+LONG OvRefuseAllocationAfter(LONG nAllowed)
 {
+    const LONG nPending = s_nAllocationsAllowed;
     s_nAllocationsAllowed = nAllowed < 0 ? -1 : nAllowed;
+    return nPending;
 }
 
 static bool AllocationRefused()

@@ -91,7 +91,9 @@ void OvFree(void* p) noexcept;
 LONG OvLiveBlocks();
 // Test hook: the next nAllowed blocks of OvAlloc are given and the one after
 // is refused with CMemoryException. A negative value switches it off.
-void OvRefuseAllocationAfter(LONG nAllowed);
+// Returns the blocks that were still to be given before the refusal, -1 when
+// none was pending.
+LONG OvRefuseAllocationAfter(LONG nAllowed);
 
 // Runs f, turning the standard library's allocation failures into CMemoryException.
 template <class F>

@@ -67,9 +67,11 @@ long OvGdiLiveTotal()
     return nTotal;
 }
 
-void OvGdiRefuseCreationAfter(long nAllowed)
+long OvGdiRefuseCreationAfter(long nAllowed)
 {
+    const long nPending = g_nCreationsAllowed;
     g_nCreationsAllowed = nAllowed < 0 ? -1 : nAllowed;
+    return nPending;
 }
 
 bool OvGdiCreationRefused()

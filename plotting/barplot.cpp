@@ -110,8 +110,8 @@ OvBarCall::OvBarCall(BaseGrph& graph, CDC& context, int nAxisPosition, int nBarM
 
 OvBarCall::~OvBarCall()
 {
-    dc.SelectStockObject(WHITE_BRUSH);
-    dc.SelectStockObject(BLACK_PEN);
+    dc.SelectObject(::GetStockObject(WHITE_BRUSH));
+    dc.SelectObject(::GetStockObject(BLACK_PEN));
 }
 
 void OvBarCall::SelectCurrent()
@@ -119,11 +119,11 @@ void OvBarCall::SelectCurrent()
     if (pBrush && pBrush->GetSafeHandle())
         dc.SelectObject(pBrush);
     else
-        dc.SelectStockObject(WHITE_BRUSH);
+        dc.SelectObject(::GetStockObject(WHITE_BRUSH));
     if (pPen && pPen->GetSafeHandle())
         dc.SelectObject(pPen);
     else
-        dc.SelectStockObject(BLACK_PEN);
+        dc.SelectObject(::GetStockObject(BLACK_PEN));
 }
 
 void BaseGrph::PlotBars(int nAxisPosition, int nMode)

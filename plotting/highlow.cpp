@@ -50,8 +50,8 @@ OvHighLowCall::OvHighLowCall(BaseGrph& graph, CDC& context, int nAxisPosition, i
 OvHighLowCall::~OvHighLowCall()
 {
     // Stock objects back in before the pens and brushes go.
-    dc.SelectStockObject(BLACK_PEN);
-    dc.SelectStockObject(WHITE_BRUSH);
+    dc.SelectObject(::GetStockObject(BLACK_PEN));
+    dc.SelectObject(::GetStockObject(WHITE_BRUSH));
 }
 
 void OvHighLowCall::UsePointColor(COLORREF crColor)
