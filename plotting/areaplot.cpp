@@ -2,6 +2,7 @@
 // area from its base line through its points, with data shadows, dashed
 // upper edges (or Monochrome + Symbols symbols along them), Mark Data Points
 // dots, data-point hot spots and, in the scientific graph, data labels.
+#include <cmath>
 #include <cstring>
 #include "plotting/areashapes.h"
 #include "plotting/plotclamp.h"
@@ -69,7 +70,11 @@ int BaseLevel(const AreaCall& call, const OvPointAxes& axes)
         return rcAxis.top;
     if (!(axes.dMinY < 0.0) && !(axes.dMaxY < 0.0))
         return rcAxis.bottom;
-    return OvClampCoord(rcAxis.bottom + axes.dMinY * axes.dYScale, kBarClampWindow);
+    // Truncated as it is; the range spans 0, so the level lies on the axis.
+    const double dZero = rcAxis.bottom + axes.dMinY * axes.dYScale;
+    if (!std::isfinite(dZero))
+        return rcAxis.bottom;
+    return static_cast<int>(std::fmax(kBarClampWindow.fLow, std::fmin(kBarClampWindow.fHigh, dZero)));
 }
 
 // Calls fn for every shown point of the subset that is drawn: nulls and a
