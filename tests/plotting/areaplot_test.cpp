@@ -262,4 +262,24 @@ TEST_F(AreaPlotTest, DataLabelsOnlyInTheScientificGraph)
     }
 }
 
+
+TEST_F(AreaPlotTest, RightAxisAndTopAxisSubsetsUseTheirOwnScales)
+{
+    BaseGrph& g = Areas({{10, 20}, {10, 20}}, OVOT_SGRAPH);
+    SetList(g.m_aRightAxisSubsets[0], {1});
+    g.m_dMinRightY[0] = 0;
+    g.m_dMaxRightY[0] = 300;
+    g.m_dRightYScale[0] = 10;
+    g.m_bRightYLog[0] = FALSE;
+    SetList(g.m_aTopXSubsets, {0});
+    g.m_dMinTopX = 0;
+    g.m_dTopXScale = 500;
+    g.m_bTopXLog = FALSE;
+    MetafileReader r = PlotArea(g);
+    const auto polygons = r.OfKind(MetaKind::Polygon);
+    ASSERT_EQ(polygons.size(), 2u);
+    EXPECT_EQ(polygons[0]->points, (Points{MP(1000, 4000), MP(1000, 3900), MP(2000, 3800), MP(2000, 4000)}));
+    EXPECT_EQ(polygons[1]->points, (Points{MP(1500, 4000), MP(1500, 3700), MP(2000, 3400), MP(2000, 4000)}));
+}
+
 } // namespace
