@@ -1,5 +1,6 @@
 // PieChart's run-time class, construction and re-initialisation.
 #include "charts/piechart.h"
+#include "framework/diagnostics.h"
 
 IMPLEMENT_SERIAL(PieChart, RBaseEnt, 1)
 
@@ -30,4 +31,11 @@ BOOL PieChart::ReinitializeCustoms()
     m_bReinitializing = FALSE;
     NotifyCustomsApplied();
     return TRUE;
+}
+
+// A pending re-initialisation is performed with or without automatic refresh.
+BOOL PieChart::ResetImage(int nAction, int nWidth, int nHeight)
+{
+    ForcePendingReinitialize(OVDBG_FORCINGPIECHART, TRUE);
+    return RenderFrameImage(nAction, nWidth, nHeight);
 }

@@ -9,6 +9,8 @@ public:
     PieChart();
 
     BOOL Reinitialize() override;
+    // Titles, panel and desk until the kind's own renderer exists.
+    BOOL ResetImage(int nAction, int nWidth, int nHeight) override;
     BOOL ReinitializeCustoms() override;
     BOOL SetDefaults() override;
     void FindWidestValue() override;
