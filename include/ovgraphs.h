@@ -248,8 +248,8 @@ typedef char ovgraphs_graphclick_size_check[(sizeof(GRAPHCLICK) == 24) ? 1 : -1]
 #define OVP_nUSEUSERSETTINGS                 2225 /* the user copies are in effect; all kinds; default 0 */
 #define OVP_nVIEWINGSTYLE                    2230 /* viewing style: OVVIEW_COLOR 0, OVVIEW_MONOCHROME 1, OVVIEW_MONOSYMBOLS 2; all kinds; default 0 */
 #define OVP_nUSERVIEWINGSTYLE                2235 /* user copy of 2230; all kinds; default 0 */
-#define OVP_nDATASHADOWS                     2240 /* data shadows; all kinds; default 1 */
-#define OVP_nUSERDATASHADOWS                 2245 /* user copy: data shadows; all kinds; default 1 */
+#define OVP_nDATASHADOWS                     2240 /* data shadows; all kinds; default 1 (polar 0) */
+#define OVP_nUSERDATASHADOWS                 2245 /* user copy: data shadows; all kinds; default 1 (polar 0) */
 #define OVP_dwMONODESKBACKCOLOR              2250 /* desk background, monochrome styles; all kinds; default 0xFFFFFF */
 #define OVP_dwMONODESKFORECOLOR              2255 /* desk text, monochrome styles; all kinds; default 0x000000 */
 #define OVP_dwMONOSHADOWCOLOR                2260 /* panel shadow, monochrome styles; all kinds; default 0x808080 */
@@ -337,7 +337,7 @@ typedef char ovgraphs_graphclick_size_check[(sizeof(GRAPHCLICK) == 24) ? 1 : -1]
 #define OVP_nDOUBLEYDATA                     3017 /* Y data held as doubles (3014) instead of floats; graph kinds; default 0 */
 #define OVP_nDATEXAXIS                       3018 /* scientific graph: X values are serial dates of type 1 or 2, 0 plain numbers; graph kinds; default 0 */
 #define OVP_nHIGHLOWSTYLE                    3021 /* style of method 11: 0 not offered, 1 high/low, 2 with end ticks, 3 high/low/close, 4 open/high/low/close, 5 box; graph kinds; default 0 */
-#define OVP_nALLOWBAR                        3022 /* end user may choose bars; graph kinds; default 1 */
+#define OVP_nALLOWBAR                        3022 /* end user may choose bars; graph kinds; default 1 (polar 0) */
 #define OVP_nSWAPYAXES                       3026 /* X and top X axes, left and right Y axes exchange their sides; graph kinds; default 0 */
 #define OVP_nYAXISTEXTMODE                   3027 /* text mode: 0 title and labels, 1 title only, 2 labels only, 3 neither, left Y of the working axis; graph kinds; default 0 */
 #define OVP_nRIGHTYAXISTEXTMODE              3028 /* text mode: 0 title and labels, 1 title only, 2 labels only, 3 neither, right Y of the working axis; graph kinds; default 0 */
@@ -367,8 +367,8 @@ typedef char ovgraphs_graphclick_size_check[(sizeof(GRAPHCLICK) == 24) ? 1 : -1]
 #define OVP_nUSERPLOTTINGMETHOD              3095 /* user copy of 3090; graph kinds; default 0 */
 #define OVP_nGRIDLINES                       3100 /* grid lines: OVGRID_BOTH 0, _YAXIS 1, _XAXIS 2, _NONE 3; graph kinds; default 0 */
 #define OVP_nUSERGRIDLINES                   3105 /* user copy of 3100; graph kinds; default 0 */
-#define OVP_nGRIDINFRONT                     3110 /* grid drawn after the data; graph kinds; default 0 */
-#define OVP_nUSERGRIDINFRONT                 3115 /* user copy: grid drawn after the data; graph kinds; default 0 */
+#define OVP_nGRIDINFRONT                     3110 /* grid drawn after the data; graph kinds; default 0 (polar 1) */
+#define OVP_nUSERGRIDINFRONT                 3115 /* user copy: grid drawn after the data; graph kinds; default 0 (polar 1) */
 #define OVP_nCOMPARISONSASNORMAL             3120 /* comparison subsets drawn with their axis's plotting method instead of the comparison method; graph kinds; default 0 */
 #define OVP_nUSERCOMPARISONSASNORMAL         3125 /* user copy: comparison subsets drawn with their axis's plotting method instead of the comparison method; graph kinds; default 0 */
 #define OVP_nCOMPARISONSUBSETCOUNT           3130 /* number of comparison subsets of the axis: the subsets just before its right-axis subsets; graph kinds; default 0 */
@@ -403,7 +403,7 @@ typedef char ovgraphs_graphclick_size_check[(sizeof(GRAPHCLICK) == 24) ? 1 : -1]
 #define OVP_nHOTSPOTLIMIT                    3251 /* largest shown subsets x points for which data-point hot spots are recorded; graph kinds; default 16000 */
 #define OVP_nWAITCURSORTHRESHOLD             3252 /* subsets x points above which rendering shows the wait cursor; graph kinds; default 2000 */
 #define OVP_nFIRSTPOINT                      3253 /* first shown point of point scrolling, 1-based; graph kinds; default 1 */
-#define OVP_nALLOWAREA                       3254 /* end user may choose areas; graph kinds; default 1 */
+#define OVP_nALLOWAREA                       3254 /* end user may choose areas; graph kinds; default 1 (polar 0) */
 #define OVP_nACTIVERIGHTYEXPONENT            3256 /* exponent in effect after automatic data scaling (read only), right Y of the working axis; graph kinds; default 0 */
 #define OVP_nVERTTEXTUPWARD                  3257 /* vertical texts read bottom to top instead of top to bottom; graph kinds; default 0 */
 #define OVP_nALLOWMETHODCHANGE               3260 /* end user may change the plotting method at all; graph kinds; default 1 */
@@ -411,18 +411,18 @@ typedef char ovgraphs_graphclick_size_check[(sizeof(GRAPHCLICK) == 24) ? 1 : -1]
 #define OVP_nYMANUALTICKS                    3262 /* manual tick steps in use, left Y of the working axis; graph kinds; default 0 */
 #define OVP_nRIGHTYMANUALTICKS               3265 /* manual tick steps in use, right Y of the working axis; graph kinds; default 0 */
 #define OVP_nPOINTSIZE                       3269 /* point-marker size: 0 small, 1 medium, 2 large; graph kinds; default 1 */
-#define OVP_nALLOWBESTFITCURVE               3272 /* end user may choose points with best-fit curve; graph kinds; default 1 */
+#define OVP_nALLOWBESTFITCURVE               3272 /* end user may choose points with best-fit curve; graph kinds; default 1 (polar 0) */
 #define OVP_nBESTFITCURVEORDER               3273 /* best-fit polynomial: 0 second, 1 third, 2 fourth order; graph kinds; default 0 */
-#define OVP_nALLOWSPLINE                     3274 /* end user may choose splines; graph kinds; default 1 */
+#define OVP_nALLOWSPLINE                     3274 /* end user may choose splines; graph kinds; default 1 (polar 0) */
 #define OVP_nCURVEGRANULARITY                3275 /* steps across the X range for curves and splines: 0 200, 1 400, 2 800; graph kinds; default 1 */
 #define OVP_nALLOWLINE                       3279 /* end user may choose lines; graph kinds; default 1 */
 #define OVP_nALLOWPOINT                      3280 /* end user may choose points; graph kinds; default 1 */
-#define OVP_nALLOWBESTFITLINE                3281 /* end user may choose points with best-fit line; graph kinds; default 1 */
+#define OVP_nALLOWBESTFITLINE                3281 /* end user may choose points with best-fit line; graph kinds; default 1 (polar 0) */
 #define OVP_nZOOMSTYLE                       3282 /* Shift+drag zoom: OVZOOM_NONE 0, _HORIZONTAL 1, _VERTICAL 2, _BOTH 3; graph kinds; default 0 */
 #define OVP_nZOOMED                          3283 /* zoom in effect: the zoom ranges replace the computed ranges; graph kinds; default 0 */
 #define OVP_nSHOWRIGHTYAXIS                  3286 /* the axis shows a right Y axis even without right-axis subsets; its right range mode is then forced to 3; graph kinds; default 0 */
 #define OVP_nALLOWPOINTSLINE                 3287 /* end user may choose points with line; graph kinds; default 1 */
-#define OVP_nALLOWPOINTSSPLINE               3288 /* end user may choose points with spline; graph kinds; default 1 */
+#define OVP_nALLOWPOINTSSPLINE               3288 /* end user may choose points with spline; graph kinds; default 1 (polar 0) */
 #define OVP_nSYMBOLFREQUENCY                 3289 /* spacing of the subset symbols along lines in the monochrome-with-symbols style, 0 to 9; graph kinds; default 8 */
 #define OVP_nSHOWANNOTATIONS                 3290 /* annotations are drawn; graph kinds; default 0 */
 #define OVP_nAXISANNOTATIONSPAN              3296 /* how many following annotation values the placement of an axis annotation examines (5 to 200 when used); graph kinds; default 20 */
@@ -444,8 +444,8 @@ typedef char ovgraphs_graphclick_size_check[(sizeof(GRAPHCLICK) == 24) ? 1 : -1]
 #define OVP_nPOINTLABELTHRESHOLD             3405 /* number of shown points from which labels are thinned; graph, polar; default 25 */
 #define OVP_nMAXPOINTSTOVIEW                 3407 /* largest points-to-view value offered by the customisation pages; graph, polar; default 100 */
 #define OVP_nLIMITPOINTLISTS                 3408 /* dialog point lists show only the first 15 point labels and are disabled; graph, polar; default 0 */
-#define OVP_nALLOWBESTFITLINE2               3413 /* end user may choose points with best-fit line II; graph, polar; default 1 */
-#define OVP_nALLOWBESTFITCURVE2              3414 /* end user may choose points with best-fit curve II; graph, polar; default 1 */
+#define OVP_nALLOWBESTFITLINE2               3413 /* end user may choose points with best-fit line II; graph, polar; default 1 (polar 0) */
+#define OVP_nALLOWBESTFITCURVE2              3414 /* end user may choose points with best-fit curve II; graph, polar; default 1 (polar 0) */
 #define OVP_nAPPENDTOEND                     3415 /* append properties add new points at the end of each subset row (oldest dropped) instead of at the start; graph, polar; default 1 */
 #define OVP_nALLOWHORZBAR                    3416 /* end user may choose horizontal bars (graph); graph, polar; default 0 */
 #define OVP_nXLABELOFFSET                    3417 /* offset of the first labelled point; graph, polar; default 0 */
@@ -459,7 +459,7 @@ typedef char ovgraphs_graphclick_size_check[(sizeof(GRAPHCLICK) == 24) ? 1 : -1]
 #define OVP_nBUBBLESIZE                      3641 /* bubble size: 0 small, 1 medium, 2 large; scientific, polar; default 1 */
 #define OVP_nDATALABELSOURCE                 3642 /* data-label text: 1 the "x, y" values, 2 the point label, 3 the data label (3643); 0 hides the menu item; scientific, polar; default 1 */
 #define OVP_nXMANUALTICKS                    3644 /* manual tick steps in use, X axis; scientific, polar; default 0 */
-#define OVP_nALLOWSTICKS                     3648 /* end user may choose sticks; scientific, polar; default 1 */
+#define OVP_nALLOWSTICKS                     3648 /* end user may choose sticks; scientific, polar; default 1 (polar 0) */
 #define OVP_nSCROLLZOOMEDX                   3652 /* scientific graph: while zoomed the horizontal scroll bar pans the zoom window over the full X range; scientific, polar; default 0 */
 #define OVP_nLIMITEXPORTPOINTLIST            3653 /* dialog point lists show only the first 15 point labels and are disabled; scientific, polar; default 0 */
 #define OVP_nVERTICALXLABELS                 3654 /* scientific graph: numeric X and top X labels drawn vertically; scientific, polar; default 0 */
