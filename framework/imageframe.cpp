@@ -1,6 +1,7 @@
-// The frame of a chart image alone: panel, desk and titles, recorded the way
-// a kind's renderer frames its drawing. The kinds that have no renderer of
-// their own yet are drawn through it.
+// The pending re-initialisation every kind's image rebuild starts with, and
+// the frame of a chart image alone: panel, desk and titles, recorded the way a
+// kind's renderer frames its drawing. The kinds that have no renderer of their
+// own yet are drawn through it.
 #include "framework/rbaseent.h"
 #include "framework/diagnostics.h"
 #include "framework/truncproduct.h"
