@@ -92,7 +92,7 @@ void PrintTo(const KindCase& k, std::ostream* os)
     *os << "kind " << k.nKind;
 }
 
-INSTANTIATE_TEST_SUITE_P(StandInKinds, KindRefresh, ::testing::ValuesIn(kKinds),
+INSTANTIATE_TEST_SUITE_P(OtherKinds, KindRefresh, ::testing::ValuesIn(kKinds),
                          [](const ::testing::TestParamInfo<KindCase>& info) {
                              return std::to_string(info.param.nKind);
                          });
