@@ -5,7 +5,6 @@
 #include <exception>
 #include "framework/rbaseent.h"
 #include "output/exportrender.h"
-#include "output/exportsize.h"
 #include "classlib/exceptions.h"
 
 namespace {
@@ -79,7 +78,7 @@ BOOL PutPicture(RBaseEnt& chart, int nWidth, int nHeight)
 
 int RBaseEnt::CopyMetaToClipboard(int nWidth, int nHeight)
 {
-    if (!OvCheckExportSize(nWidth, nHeight))
+    if (!CheckExportSize(nWidth, nHeight))
         return 0;
     try {
         return PutPicture(*this, nWidth, nHeight) ? 1 : 0;

@@ -8,7 +8,6 @@
 #include "framework/diagnostics.h"
 #include "output/filewriter.h"
 #include "output/exportrender.h"
-#include "output/exportsize.h"
 #include "output/placeableheader.h"
 #include "classlib/exceptions.h"
 #include "classlib/file.h"
@@ -51,12 +50,10 @@ BOOL WriteMetaFile(RBaseEnt& chart, short nBoxWidth, short nBoxHeight, LPCSTR lp
 
 int RBaseEnt::CopyMetaToFile(int nWidth, int nHeight, LPCSTR lpszFileName)
 {
-    if (!OvCheckExportSize(nWidth, nHeight))
+    if (!CheckExportSize(nWidth, nHeight))
         return 0;
-    if (!lpszFileName) {
-        DebugOutput(OVDBG_NULLFILENAME);
+    if (!CheckFileName(lpszFileName))
         return 0;
-    }
     // The box is in signed 16-bit thousandths of an inch: a larger size cannot be told.
     short nBoxWidth = 0, nBoxHeight = 0;
     if (!OvThousandthsOfInch(nWidth, nBoxWidth) || !OvThousandthsOfInch(nHeight, nBoxHeight)) {
