@@ -1,6 +1,7 @@
 // The set-up that every axis drawer shares.
 #include "engine/axisdraw.h"
 #include <cmath>
+#include <cstring>
 #include "engine/numbertext.h"
 #include "classlib/exceptions.h"
 
@@ -83,7 +84,12 @@ bool OvIsMajorTick(double dValue100, double dMajor100)
 
 CString OvTickLabel(double dValue, BOOL bNegated, LPCSTR lpszFormat, int nMaxChars)
 {
-    return OvFormatNumber(bNegated ? -dValue : dValue, lpszFormat, nMaxChars);
+    const CString text = OvFormatNumber(bNegated ? -dValue : dValue, lpszFormat, nMaxChars);
+    // A negated 0, or a tick walked to a hair below 0, still reads 0, not -0.
+    LPCSTR p = text;
+    if (p[0] != '-' || p[1] == '\0' || p[std::strspn(p + 1, "0.") + 1] != '\0')
+        return text;
+    return text.Mid(1);
 }
 
 OvXAxisFields OvXAxisOf(const BaseGrph& g, int top)
