@@ -2,7 +2,6 @@
 // tick at every 1..9 of each decade, decade labels and, on short ranges,
 // sub-decade labels, plain (100, .01) or as powers of ten.
 #include <cmath>
-#include <memory>
 #include <string>
 #include "engine/axisdraw.h"
 #include "framework/drawselection.h"
@@ -96,23 +95,25 @@ int LabelExponent(int d, int nExponent, BOOL bLogStyle)
 }
 
 // The main label font, and the exponent font when labels are powers of ten.
+// Declared before the selection that selects them, so that they outlive it.
 class LogFonts {
 public:
-    LogFonts(const BaseGrph& g, CDrawSelection& selection) : m_selection(selection)
+    void Create(const BaseGrph& g, CDrawSelection& selection)
     {
+        m_pSelection = &selection;
         OvCreateAxisLabelFont(g, m_main, g.m_nTextHeight, g.m_nTextWidth, 0, kAxisProofFont);
         if (g.m_bLogExponentLabels)
             OvCreateAxisLabelFont(g, m_exponent, (int)(g.m_nTextHeight * kExponentFontFactor),
                                   (int)(g.m_nTextWidth * kExponentFontFactor), 0, kAxisProofFont);
         SelectMain();
     }
-    void SelectMain() { m_selection.Select(m_main); }
-    void SelectExponent() { m_selection.Select(m_exponent); }
+    void SelectMain() { m_pSelection->Select(m_main); }
+    void SelectExponent() { m_pSelection->Select(m_exponent); }
 
 private:
     CFont m_main;
     CFont m_exponent;
-    CDrawSelection& m_selection;
+    CDrawSelection* m_pSelection = nullptr;
 };
 
 void TextAt(CDC& dc, int x, int y, const std::string& text)
@@ -232,19 +233,19 @@ void BaseGrph::DrawLogXAxis(int pass, int top, int axisLineY)
     const Decades dec = DecadesOf(ax.dMin, ax.dMax, ax.dScale);
     if (!dec.bValid)
         return;
+    LogFonts fonts;
     OvAxisPens pens(*this);
     CDrawSelection selection(*pDC);
-    std::unique_ptr<LogFonts> pFonts;
     if (pass != 1) {
         OvSetAxisTextColors(*this, *pDC, ax.crColor);
-        pFonts.reset(new LogFonts(*this, selection));
+        fonts.Create(*this, selection);
         pDC->SetTextAlign(m_bLogExponentLabels ? TA_LEFT | TA_TOP | TA_UPDATECP : TA_CENTER | TA_TOP);
     }
     selection.Select(pens.Grid());
     const bool bMajorGrid = top == 0 || !m_bXAxisShown;
     const LogXCall c = {*this, *pDC, ax, pass, axisLineY != 0, (top == 0) != (m_bSwapXAxes != 0),
                         bMajorGrid && OvXGridLinesOn(*this), axisLineY ? axisLineY : m_rcGrid.bottom,
-                        m_rcGrid.top, pass != 1 && OvShowsLabels(ax.nTextMode), pFonts.get()};
+                        m_rcGrid.top, pass != 1 && OvShowsLabels(ax.nTextMode), &fonts};
     for (int d = dec.lo; d < dec.hi; ++d) {
         for (int k = 1; k <= 9; ++k) {
             const double tv = TickLog(k, d);
@@ -271,18 +272,18 @@ void BaseGrph::DrawLogYAxis(int position, int pass, int right)
     const Decades dec = DecadesOf(ax.dMin, ax.dMax, ax.dScale);
     if (!dec.bValid)
         return;
+    LogFonts fonts;
     OvAxisPens pens(*this);
     CDrawSelection selection(*pDC);
-    std::unique_ptr<LogFonts> pFonts;
     if (pass != 1) {
         OvSetAxisTextColors(*this, *pDC, ax.crColor);
-        pFonts.reset(new LogFonts(*this, selection));
+        fonts.Create(*this, selection);
         pDC->SetTextAlign(TA_TOP | TA_UPDATECP | (ax.bOnRightEdge ? TA_LEFT : TA_RIGHT));
     }
     selection.Select(pens.Grid());
     const LogYCall c = {*this, *pDC, ax, pass, m_rcAxis[position].bottom,
                         ax.bMayGrid && OvYGridLinesOn(*this), pass != 1 && OvShowsLabels(ax.nTextMode),
-                        pFonts.get()};
+                        &fonts};
     for (int d = dec.lo; d < dec.hi; ++d) {
         for (int k = 2; k <= 10; ++k) {
             const double tv = TickLog(k, d);

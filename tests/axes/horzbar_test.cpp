@@ -53,6 +53,7 @@ TEST_F(HorzBarAxisTest, LeftValuesStandAboveTheGridAndRightValuesHangBelow)
     const std::vector<Stroke> all = Strokes(left);
     EXPECT_EQ(Positions(all, true), (std::vector<int>{1300, 1600, 1900, 2200, 2500, 2800, 3100, 3400, 3700}));
     EXPECT_EQ(TextsOf(left), (std::vector<std::string>{"20", "40", "60", "80"}));
+    EXPECT_EQ(left.OpenObjects(), EmptyRecordingObjects()) << "pens and font released";
     const std::vector<const MetaRecord*> texts = Texts(left);
     EXPECT_EQ(texts[0]->points[0], MP(1600, kTop - 60));
     EXPECT_EQ(texts[0]->state.uTextAlign, (UINT)(TA_CENTER | TA_BOTTOM));
@@ -99,6 +100,7 @@ TEST_F(HorzBarAxisTest, PointAxisTicksLabelsAndHotSpots)
         g.m_nPointLabelCount = c.nCount;
         const MetafileReader r = Draw([&] { g.DrawPointLabelXAxis(0); });
         const std::vector<const MetaRecord*> texts = Texts(r);
+        EXPECT_EQ(r.OpenObjects(), EmptyRecordingObjects()) << "pens and font released";
         ASSERT_EQ(texts.size(), c.points.size());
         ASSERT_EQ(g.m_aPointHotSpots.GetSize(), (int)c.points.size());
         for (size_t i = 0; i < c.points.size(); ++i) {

@@ -43,6 +43,7 @@ TEST_F(LinearYTest, TicksAndLabelsForATableOfRanges)
         for (size_t i = 0; i < ys.size(); ++i)
             EXPECT_NEAR(ys[i], YOf(c.ticks[i], c.dMin, c.dMax), 1) << c.ticks[i];
         EXPECT_EQ(TextsOf(r), c.labels);
+        EXPECT_EQ(r.OpenObjects(), EmptyRecordingObjects()) << "pens and font released";
         for (const MetaRecord* p : Texts(r)) {
             EXPECT_EQ(p->points[0].x, kLeft - 2 * kTW);
             EXPECT_EQ(p->state.uTextAlign & (TA_RIGHT | TA_CENTER), (UINT)TA_RIGHT);
@@ -182,6 +183,7 @@ TEST_F(LinearYTest, StackedAxesShareTheHeightAndSeparatorsRepeatTheXTicks)
         EXPECT_EQ(nTicks, 10) << "points 1 to 10";
     }
     EXPECT_TRUE(AtY(all, kBottom).empty()) << "none below the last axis";
+    EXPECT_EQ(r.OpenObjects(), EmptyRecordingObjects()) << "separator pens released";
 }
 
 } // namespace

@@ -74,6 +74,7 @@ TEST_F(LogAxisTest, XTicksAndLabelsForThePartsRanges)
         for (size_t i = 0; i < xs.size(); ++i)
             EXPECT_EQ(xs[i], (int)(kLeft + (std::log10(c.ticks[i]) - g.m_dMinX) * g.m_dXScale)) << c.ticks[i];
         EXPECT_EQ(TextsOf(r), c.texts);
+        EXPECT_EQ(r.OpenObjects(), EmptyRecordingObjects()) << "pen and fonts released";
         const std::vector<const MetaRecord*> texts = Texts(r);
         if (!c.bExponentLabels) {
             EXPECT_EQ(texts[0]->points[0], MP(kLeft, kBottom + kTH));
