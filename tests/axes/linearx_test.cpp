@@ -40,6 +40,7 @@ TEST_F(LinearXTest, TicksAndLabelsForATableOfRanges)
         SetX(c.dMin, c.dMax, c.dMinor, c.dMajor, c.pszFormat);
         const MetafileReader r = Draw([&] { g.DrawLinearXAxis(0, 0, 0); });
         EXPECT_EQ(Positions(Strokes(r), true), c.ticks);
+        EXPECT_EQ(g.m_fXFirstTick, (float)(c.ticks[0] - kLeft)) << "kept for the first tick";
         std::vector<Label> labels;
         for (const MetaRecord* p : Texts(r)) {
             labels.push_back(Label{p->text, p->points[0].x});

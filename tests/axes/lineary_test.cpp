@@ -42,6 +42,7 @@ TEST_F(LinearYTest, TicksAndLabelsForATableOfRanges)
         ASSERT_EQ(ys.size(), c.ticks.size());
         for (size_t i = 0; i < ys.size(); ++i)
             EXPECT_NEAR(ys[i], YOf(c.ticks[i], c.dMin, c.dMax), 1) << c.ticks[i];
+        EXPECT_NEAR(g.m_fYFirstTick[0], kBottom - YOf(c.ticks[0], c.dMin, c.dMax), 1) << "kept for the first tick";
         EXPECT_EQ(TextsOf(r), c.labels);
         EXPECT_EQ(r.OpenObjects(), EmptyRecordingObjects()) << "pens and font released";
         for (const MetaRecord* p : Texts(r)) {

@@ -136,6 +136,20 @@ TEST_F(LogAxisTest, EachPassAndTheSeparatorRepeat)
         for (const Stroke& s : all)
             EXPECT_EQ(s.pen.nWidth, kThin) << "one pen for all ticks, no zero line";
     }
+
+    // A logarithmic top X axis leaves the grid lines to a shown X axis.
+    g.m_bTopXAxisShown = TRUE;
+    g.m_dMinTopX = g.m_dMinX;
+    g.m_dMaxTopX = g.m_dMaxX;
+    g.m_dTopXScale = g.m_dXScale;
+    for (BOOL bXShown : {TRUE, FALSE}) {
+        SCOPED_TRACE(bXShown);
+        g.m_bXAxisShown = bXShown;
+        const std::vector<Stroke> decade = AtX(Strokes(Draw([&] { g.DrawLogXAxis(1, 1, 0); })), 2000);
+        ASSERT_EQ(decade.size(), 1u);
+        EXPECT_EQ(decade[0].from, bXShown ? MP(2000, kTop + h2) : MP(2000, kBottom));
+        EXPECT_EQ(decade[0].to, MP(2000, kTop));
+    }
 }
 
 TEST_F(LogAxisTest, YTicksCloseEachDecadeAndLabelOnBothSides)
