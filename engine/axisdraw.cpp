@@ -108,27 +108,21 @@ OvXAxisFields OvXAxisOf(const BaseGrph& g, int top)
 
 OvYAxisFields OvYAxisOf(const BaseGrph& g, int v, int side)
 {
-    OvYAxisFields f = {};
-    if (v < 0 || v >= OV_MAXAXES || v >= g.m_aVisibleAxes.GetSize())
-        return f;
-    const UINT a = g.m_aVisibleAxes.GetAt(v);
-    if (a >= (UINT)OV_MAXAXES)
-        return f;
-    f.nAxis = (int)a;
-    f.bOnRightEdge = (side != 0) != (g.m_bSwapYAxes != 0);
-    if (side) {
-        f = OvYAxisFields{g.m_bVisibleAxisHasRight[v], f.nAxis, g.m_dMinRightY[v], g.m_dMaxRightY[v],
-                          g.m_dRightYMinorTick[v], g.m_dRightYMajorTick[v], g.m_dRightYScale[v],
-                          g.m_szRightYLabelFormat[v], g.m_nRightYTickWidth, g.m_bRightYAxisNegated[a],
-                          g.m_nRightYAxisTextMode[a], g.m_bRightYMinorGrid[a], g.m_dwRightYAxisColor[a],
-                          g.m_nActiveRightYExponent[a], g.m_bRightYLogStyle[v],
-                          !g.m_bVisibleAxisHasLeft[v], f.bOnRightEdge};
-    } else {
-        f = OvYAxisFields{g.m_bVisibleAxisHasLeft[v], f.nAxis, g.m_dMinY[v], g.m_dMaxY[v],
-                          g.m_dYMinorTick[v], g.m_dYMajorTick[v], g.m_dYScale[v], g.m_szYLabelFormat[v],
-                          g.m_nYTickWidth, g.m_bYAxisNegated[a], g.m_nYAxisTextMode[a],
-                          g.m_bYMinorGrid[a], g.m_dwYAxisColor[a], g.m_nActiveYExponent[a],
-                          g.m_bYLogStyle[v], true, f.bOnRightEdge};
-    }
-    return f;
+    if (v < 0 || v >= OV_MAXAXES || v >= g.m_aVisibleAxes.GetSize() ||
+        g.m_aVisibleAxes.GetAt(v) >= (UINT)OV_MAXAXES)
+        return OvYAxisFields{};
+    const int a = (int)g.m_aVisibleAxes.GetAt(v);
+    const bool bOnRightEdge = (side != 0) != (g.m_bSwapYAxes != 0);
+    if (side)
+        return OvYAxisFields{g.m_bVisibleAxisHasRight[v], a, g.m_dMinRightY[v], g.m_dMaxRightY[v],
+                             g.m_dRightYMinorTick[v], g.m_dRightYMajorTick[v], g.m_dRightYScale[v],
+                             g.m_szRightYLabelFormat[v], g.m_nRightYTickWidth, g.m_bRightYAxisNegated[a],
+                             g.m_nRightYAxisTextMode[a], g.m_bRightYMinorGrid[a], g.m_dwRightYAxisColor[a],
+                             g.m_nActiveRightYExponent[a], g.m_bRightYLogStyle[v],
+                             !g.m_bVisibleAxisHasLeft[v], bOnRightEdge};
+    return OvYAxisFields{g.m_bVisibleAxisHasLeft[v], a, g.m_dMinY[v], g.m_dMaxY[v], g.m_dYMinorTick[v],
+                         g.m_dYMajorTick[v], g.m_dYScale[v], g.m_szYLabelFormat[v], g.m_nYTickWidth,
+                         g.m_bYAxisNegated[a], g.m_nYAxisTextMode[a], g.m_bYMinorGrid[a],
+                         g.m_dwYAxisColor[a], g.m_nActiveYExponent[a], g.m_bYLogStyle[v], true,
+                         bOnRightEdge};
 }
