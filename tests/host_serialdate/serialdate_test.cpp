@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 #include <cmath>
+#include <cstring>
 #include "ovgraphs.h"
 
 namespace {
@@ -67,28 +68,24 @@ TEST(SerialDate, UnknownTypeWritesNothing)
 
 TEST(SerialDate, DeciphersDateWeekdayAndDayOfYear)
 {
-    OVDATETIME dt = Deciphered(36526.5, 1);
-    EXPECT_EQ(dt.nMonth, 1);
-    EXPECT_EQ(dt.nDay, 1);
-    EXPECT_EQ(dt.nYear, 100);
-    EXPECT_EQ(dt.nHour, 12);
-    EXPECT_EQ(dt.nMinute, 0);
-    EXPECT_EQ(dt.nSecond, 0);
-    EXPECT_EQ(dt.nWeekDay, 6);   // Saturday
-    EXPECT_EQ(dt.nYearDay, 1);
-
-    dt = Deciphered(36891.75, 1);
-    EXPECT_EQ(dt.nMonth, 12);
-    EXPECT_EQ(dt.nDay, 31);
-    EXPECT_EQ(dt.nYear, 100);
-    EXPECT_EQ(dt.nYearDay, 366);
-    EXPECT_EQ(dt.nHour, 18);
-
-    dt = Deciphered(730120.0, 2);
-    EXPECT_EQ(dt.nMonth, 1);
-    EXPECT_EQ(dt.nDay, 1);
-    EXPECT_EQ(dt.nYear, 100);
-    EXPECT_EQ(dt.nWeekDay, 6);
+    struct DecipherCase {
+        double dSerial;
+        int nType;
+        OVDATETIME expected;
+    };
+    const DecipherCase cases[] = {
+        {36526.5, 1, {1, 1, 100, 12, 0, 0, 6, 1}},       // a Saturday, at noon
+        {36891.75, 1, {12, 31, 100, 18, 0, 0, 0, 366}},  // 2000 is a leap year
+        {730120.0, 2, {1, 1, 100, -1, -1, -1, 6, 1}},
+        {61.0, 1, {3, 1, 0, -1, -1, -1, 4, 60}},
+    };
+    for (const DecipherCase& c : cases) {
+        SCOPED_TRACE(c.dSerial);
+        const OVDATETIME dt = Deciphered(c.dSerial, c.nType);
+        EXPECT_EQ(memcmp(&dt, &c.expected, sizeof dt), 0)
+            << dt.nMonth << "/" << dt.nDay << "/" << dt.nYear << " " << dt.nHour << ":" << dt.nMinute
+            << ":" << dt.nSecond << " weekday " << dt.nWeekDay << " day " << dt.nYearDay;
+    }
 }
 
 // Every day of four centuries, both forms: deciphering gives back the date created.
