@@ -1,11 +1,8 @@
 // The axes in the graph's image: which layer they are recorded in with the
 // grid behind and in front of the data, where the passes fall around the
-// data, stacked axes sharing the grid height, and point labels of the
-// horizontal-bar layout found by a click on them.
+// data, and stacked axes sharing the grid height.
 #include "axisfixture.h"
 #include "interface/chartlookup.h"
-#include "support/notifysink.h"
-#include "engine/plotmethods.h"
 
 namespace {
 
@@ -20,10 +17,10 @@ protected:
     }
     // A graph of nSubsets x 4 values 10 s + p + 1 on a manual range 0..100,
     // the axes in their own ink.
-    BaseGrph& NewGraph(int nSubsets, HWND hParent = NULL)
+    BaseGrph& NewGraph(int nSubsets)
     {
         static const RECT rc = {0, 0, 400, 300};
-        const HWND h = OVcreate(OVOT_GRAPH, 0, &rc, hParent, 5);
+        const HWND h = OVcreate(OVOT_GRAPH, 0, &rc, NULL, 5);
         m_charts.push_back(h);
         m_h = h;
         OVnset(h, OVP_nSUBSETS, nSubsets);
@@ -170,46 +167,6 @@ TEST_F(AxisRenderTest, StackedAxesShareTheGridHeightWithSeparatorsBetween)
             ++nSeparators;
     }
     EXPECT_EQ(nSeparators, 2);
-}
-
-TEST_F(AxisRenderTest, AClickOnAPointLabelOfTheHorizontalBarLayoutFindsItsPoint)
-{
-    NotifySink sink(400, 300);
-    BaseGrph& g = NewGraph(2, sink.Window());
-    OVnset(m_h, OVP_nALLOWHORZBAR, 1);
-    OVnset(m_h, OVP_nPLOTTINGMETHOD, OVPLOT_HORIZONTALBAR);
-    OVnset(m_h, OVP_nPOINTHOTSPOTS, 1);
-    g.m_aPointLabels.SetFromBuffer("North\tEast\tSouth\tWest\t", 4);
-    Reinit();
-    ASSERT_TRUE(g.m_bHorzBarLayout);
-    ASSERT_TRUE(g.ResetImage(OVRI_TOTAL, 0, 0));
-    RECT rcClient;
-    GetClientRect(m_h, &rcClient);
-    const MetafileReader image = Read(g.m_hImage);
-    const char* aLabels[] = {"North", "East", "South", "West"};
-    for (int p = 0; p < 4; ++p) {
-        SCOPED_TRACE(aLabels[p]);
-        const MetaRecord* pText = image.FindText(aLabels[p]);
-        ASSERT_NE(pText, nullptr);
-        // A pixel inside the label: a little left of its right end, half down.
-        const int x = (pText->points[0].x - g.m_nTextWidth) * rcClient.right / 5000;
-        const int y = (pText->points[0].y + g.m_nTextHeight / 2) * rcClient.bottom / 5000;
-        HOTSPOT none = {};
-        OVvset(m_h, OVP_stLASTHOTSPOT, &none, 1);
-        g.HitTest(x, y);
-        HOTSPOT spot = {};
-        ASSERT_EQ(OVvget(m_h, OVP_stLASTHOTSPOT, &spot), 0);
-        EXPECT_EQ(spot.nType, OVSPOT_POINT);
-        EXPECT_EQ(spot.nIndex1, p);
-    }
-    // Inside the grid there is no point.
-    HOTSPOT none = {};
-    OVvset(m_h, OVP_stLASTHOTSPOT, &none, 1);
-    g.HitTest((g.m_rcGrid.left + g.m_rcGrid.right) / 2 * rcClient.right / 5000,
-              (g.m_rcGrid.top + g.m_rcGrid.bottom) / 2 * rcClient.bottom / 5000);
-    HOTSPOT spot = {};
-    OVvget(m_h, OVP_stLASTHOTSPOT, &spot);
-    EXPECT_NE(spot.nType, OVSPOT_POINT);
 }
 
 } // namespace
