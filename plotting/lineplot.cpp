@@ -8,12 +8,6 @@ namespace {
 
 const float kDotShare = 0.003f;
 
-bool ShowsSymbolsAlongLines(const BaseGrph& g)
-{
-    const NCUIntArray* pShown = g.m_paSubsetsToGraph;
-    return pShown && (pShown->GetSize() > 1 || pShown == &g.m_aUserRandomSubsetsToGraph);
-}
-
 // Half width and height of the dots and hot-spot boxes.
 POINT DotHalfSize(const BaseGrph& g)
 {
@@ -31,7 +25,7 @@ OvLineCall::OvLineCall(BaseGrph& graph, CDC& context, int nAxisPosition, int nLi
       bGapTest(nLineVariant == OVLINES_PLAIN && graph.m_dLineGapThreshold < kLineGapThresholdOff),
       bDataLabels(graph.m_nObjectType != OV_KIND_GRAPH && graph.m_bActiveIncludeDataLabels),
       bSymbolStyle(graph.m_nActiveViewingStyle == OVVIEW_MONOSYMBOLS),
-      bSymbolsShown(bSymbolStyle && ShowsSymbolsAlongLines(graph)), sx(0), sy(0), mx(0), my(0),
+      bSymbolsShown(OvShowsSymbols(graph)), sx(0), sy(0), mx(0), my(0),
       ptCentre{0, 0}, symbols(graph), hotSpots(graph, DotHalfSize(graph).x, DotHalfSize(graph).y)
 {
     const POINT ptDot = DotHalfSize(graph);
