@@ -5,7 +5,7 @@
 #include "charts/graphrender.h"
 #include "engine/plotmethods.h"
 #include "plotting/plotvariants.h"
-#include "interface/diagnostics.h"
+#include "framework/diagnostics.h"
 #include "classlib/exceptions.h"
 
 namespace {
@@ -110,7 +110,7 @@ void DrawImage(BaseGrph& g, int nAction, int nWidth, int nHeight)
 BOOL Graph::ResetImage(int nAction, int nWidth, int nHeight)
 {
     if (m_bReinitializePending && m_bAutoRefresh) {
-        OVDebugOutput(OVDBG_FORCINGGRAPH);
+        DebugOutput(OVDBG_FORCINGGRAPH);
         Reinitialize();
     }
     m_bResetImagePending = FALSE;

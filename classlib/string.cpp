@@ -1,7 +1,7 @@
 // CString, its archive form, and CStringArray.
 #include "classlib/string.h"
 #include "classlib/file.h"
-#include "interface/globals.h"
+#include "classlib/app.h"
 #include <algorithm>
 #include <climits>
 #include <cstring>
@@ -199,7 +199,7 @@ void CString::MakeUpper()
 
 BOOL CString::LoadString(UINT nID)
 {
-    HINSTANCE hInst = g_hResourceInstance ? g_hResourceInstance : ::GetModuleHandleA(nullptr);
+    HINSTANCE hInst = AfxGetResourceHandle();
     // String-table entries hold at most 4095 characters.
     char buf[4096];
     int n = ::LoadStringA(hInst, nID, buf, (int)sizeof(buf));

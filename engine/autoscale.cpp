@@ -2,7 +2,7 @@
 // computed range of every scale, axis by axis; the X and top X scales, the
 // per-point totals, the bubble range and the bar width go with the first axis.
 #include "engine/autoscalesteps.h"
-#include "interface/diagnostics.h"
+#include "framework/diagnostics.h"
 #include <cmath>
 
 namespace autoscale {
@@ -262,7 +262,7 @@ BOOL ScaleAxis(BaseGrph& g, int i)
         g.FindWidestValue();
     WriteWidthsAndManualRanges(g, run);
     if (AnyZeroWidth(run, false)) {
-        OVDebugOutput(OVDBG_INVALIDDATA);
+        DebugOutput(OVDBG_INVALIDDATA);
         return FALSE;
     }
     return TRUE;

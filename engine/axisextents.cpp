@@ -3,7 +3,7 @@
 // or the zoom, with their widths and logarithmic label styles.
 #include "engine/basegrph.h"
 #include "engine/scalerange.h"
-#include "interface/diagnostics.h"
+#include "framework/diagnostics.h"
 
 namespace {
 
@@ -114,7 +114,7 @@ BOOL LogStyle(const BaseGrph& g, BOOL bLog)
 
 BOOL Fail()
 {
-    OVDebugOutput(OVDBG_INVALIDDATA);
+    DebugOutput(OVDBG_INVALIDDATA);
     return FALSE;
 }
 

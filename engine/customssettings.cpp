@@ -3,7 +3,7 @@
 // RandomPointsToGraph lists and the subset, table and point lists in effect.
 #include "engine/reinitsteps.h"
 #include "engine/plotmethods.h"
-#include "interface/diagnostics.h"
+#include "framework/diagnostics.h"
 
 namespace {
 
@@ -80,7 +80,7 @@ void RemoveInvalidEntries(NCUIntArray& aList, int nLimit, DWORD nDiagnostic)
     for (int i = aList.GetSize() - 1; i >= 0; --i) {
         if ((long long)aList.GetAt(i) >= nLimit) {
             aList.RemoveAt(i);
-            OVDebugOutput(nDiagnostic);
+            DebugOutput(nDiagnostic);
         }
     }
 }

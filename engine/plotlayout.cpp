@@ -2,7 +2,7 @@
 // graph. Measures the bands once, then repeats bounded fitting passes until
 // the label bands, the legend and the point-label font no longer change.
 #include "engine/plotlayout.h"
-#include "interface/diagnostics.h"
+#include "framework/diagnostics.h"
 
 namespace {
 
@@ -86,7 +86,7 @@ int BaseGrph::ComputeLayout()
             break;
     }
     if (OvLayoutHasUnusableScale(*this)) {
-        OVDebugOutput(OVDBG_INVALIDDATA);
+        DebugOutput(OVDBG_INVALIDDATA);
         return -1;
     }
     return 1;

@@ -3,7 +3,7 @@
 // of the first axis: constant lines over all points, or values point by point.
 #include "engine/statsubsetsteps.h"
 #include "engine/graphdata.h"
-#include "interface/diagnostics.h"
+#include "framework/diagnostics.h"
 #include "classlib/exceptions.h"
 #include <climits>
 #include <cmath>
@@ -207,7 +207,7 @@ void BaseGrph::BuildAutoStatSubsets()
     const int nBefore = m_aAutoStatSubsets.GetSize();
     RemoveInvalidCodes(m_aAutoStatSubsets);
     for (int k = m_aAutoStatSubsets.GetSize(); k < nBefore; ++k)
-        OVDebugOutput(OVDBG_AUTOSTATSUBSET);
+        DebugOutput(OVDBG_AUTOSTATSUBSET);
     if (m_aAutoStatSubsets.IsEmpty() || !m_bPointNumberX || !m_bSubsetMajor)
         return;
 

@@ -1,7 +1,7 @@
 // RBaseEnt destructor: releases the popup menus, the image metafiles, the
 // bitmap cache and the mouse cursors; the members and the window part follow.
 #include "framework/rbaseent.h"
-#include "interface/helpmap.h"
+#include "framework/helpmap.h"
 
 namespace {
 

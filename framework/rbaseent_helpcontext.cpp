@@ -1,6 +1,6 @@
 // Registration of a chart window's help context in the process-wide map.
 #include "framework/rbaseent.h"
-#include "interface/helpmap.h"
+#include "framework/helpmap.h"
 
 void RBaseEnt::RegisterHelpContext()
 {

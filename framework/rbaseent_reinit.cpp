@@ -1,8 +1,7 @@
 // RBaseEnt::Reinitialize: the common re-initialisation steps every chart kind
 // runs through its base: debug pane, help context, list sizes, label lists.
 #include "framework/rbaseent.h"
-#include "interface/diagnostics.h"
-#include "interface/globals.h"
+#include "framework/diagnostics.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // chart before the first WM_SIZE, and loads the mouse cursors. The handlers
 // live in framework/window*.cpp.
 #include "framework/rbaseent.h"
-#include "interface/diagnostics.h"
+#include "framework/diagnostics.h"
 #include "classlib/app.h"
 
 namespace {
@@ -40,7 +40,7 @@ int RBaseEnt::OnCreate(LPCREATESTRUCT lpCreateStruct)
     Reinitialize();
     int nResult = CWnd::OnCreate(lpCreateStruct);
     if (nResult == -1)
-        OVDebugOutput(OVDBG_CREATEFAILED);
+        DebugOutput(OVDBG_CREATEFAILED);
     m_hNoZoomCursor = LoadLibraryCursor(kNoZoomCursor);
     m_hHotSpotCursor = LoadLibraryCursor(kHotSpotCursor);
     m_hZoomCursor = LoadLibraryCursor(kZoomCursor);

@@ -2,7 +2,7 @@
 // screen image scaled to the client area (directly or through the bitmap
 // cache), the focus frame and the data cursor of the graph kinds.
 #include "framework/rbaseent.h"
-#include "interface/diagnostics.h"
+#include "framework/diagnostics.h"
 #include "classlib/gdi.h"
 #include "classlib/exceptions.h"
 #include "ovgraphs.h"
@@ -88,12 +88,12 @@ void RBaseEnt::PerformPendingRefresh()
     if (!m_bAutoRefresh)
         return;
     if (m_bReinitializePending) {
-        OVDebugOutput(OVDBG_FORCINGBOTH);
+        DebugOutput(OVDBG_FORCINGBOTH);
         Reinitialize();
         ResetImage(OVRI_TOTAL, 0, 0);
     }
     if (m_bResetImagePending) {
-        OVDebugOutput(OVDBG_FORCINGRESETIMAGE);
+        DebugOutput(OVDBG_FORCINGRESETIMAGE);
         ResetImage(OVRI_TOTAL, 0, 0);
     }
 }

@@ -2,7 +2,7 @@
 #include "interface/ctl3d.h"
 #include "interface/diagnostics.h"
 #include "interface/globals.h"
-#include "interface/helpmap.h"
+#include "framework/helpmap.h"
 #include "interface/registry.h"
 #include "classlib/exceptions.h"
 

@@ -1,9 +1,5 @@
-// Diagnostics: numbered string-table texts written while the debug switch is on.
+// The diagnostics export; the writer itself lives with the chart code.
 #pragma once
-#include <windows.h>
-#include "resources/resource.h"
+#include "framework/diagnostics.h"
 
 extern "C" void WINAPI OVDebugOutput(DWORD nID);
-
-// Looks for the host's "Debug Window" pane; null when there is none.
-HWND FindDebugPane();

@@ -1,7 +1,8 @@
-// Exports that need no chart: help contexts, message pre-translation and idle
-// processing for hosts whose message loop the library's windows share.
+// Exports that need no chart: diagnostics, help contexts, message pre-translation
+// and idle processing for hosts whose message loop the library's windows share.
 #include "classlib/app.h"
-#include "interface/helpmap.h"
+#include "interface/diagnostics.h"
+#include "framework/helpmap.h"
 #include "ovgraphs.h"
 
 namespace {
@@ -10,6 +11,14 @@ namespace {
 const LONG kMaxIdleCounts = 1000;
 
 } // namespace
+
+extern "C" void WINAPI OVDebugOutput(DWORD nID)
+{
+    try {
+        DebugOutput(nID);
+    } catch (...) {
+    }
+}
 
 extern "C" DWORD WINAPI OVgethelpcontext(HWND hWnd)
 {

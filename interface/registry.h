@@ -1,7 +1,7 @@
 // The handle registry: every chart handle given out by OVcreate, mapped to
 // its chart object (a CObject, deleted through its virtual destructor).
 #pragma once
-#include "interface/handlemap.h"
+#include "framework/handlemap.h"
 
 class CMapHWndToPtr : public CMapHWndTo<CObject*> {
     DECLARE_DYNAMIC(CMapHWndToPtr)

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <vector>
-#include "interface/helpmap.h"
+#include "framework/helpmap.h"
 #include "interface/registry.h"
 
 namespace {

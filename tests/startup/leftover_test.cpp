@@ -5,7 +5,7 @@
 #include "interface/chartapp.h"
 #include "interface/diagnostics.h"
 #include "interface/globals.h"
-#include "interface/helpmap.h"
+#include "framework/helpmap.h"
 #include "interface/registry.h"
 #include "support/debugpane.h"
 

@@ -1,7 +1,7 @@
 // The help-context map: window handle (chart window, dialog, dialog control)
 // to the number of its help topic.
 #pragma once
-#include "interface/handlemap.h"
+#include "framework/handlemap.h"
 
 class CMapHWndToWord : public CMapHWndTo<WORD> {
     DECLARE_DYNAMIC(CMapHWndToWord)

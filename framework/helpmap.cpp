@@ -1,4 +1,4 @@
-#include "interface/helpmap.h"
+#include "framework/helpmap.h"
 
 IMPLEMENT_DYNAMIC(CMapHWndToWord, CObject)
 

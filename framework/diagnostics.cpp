@@ -1,14 +1,13 @@
-#include "interface/diagnostics.h"
-#include "interface/globals.h"
+#include <cstring>
+#include "framework/diagnostics.h"
+#include "classlib/app.h"
+
+BOOL g_bDebugOutput = FALSE;
+HWND g_hWndDebugPane = NULL;
 
 namespace {
 
 const char kPanePrefix[] = "VB2";
-
-HINSTANCE ResourceModule()
-{
-    return g_hResourceInstance ? g_hResourceInstance : GetModuleHandleA(NULL);
-}
 
 bool IsPaneClass(HWND hWnd)
 {
@@ -34,12 +33,12 @@ HWND FindDebugPane()
     return IsPaneClass(hNext) ? hNext : NULL;
 }
 
-extern "C" void WINAPI OVDebugOutput(DWORD nID)
+void DebugOutput(DWORD nID)
 {
     if (!g_bDebugOutput)
         return;
     char szText[255] = {0};
-    if (LoadStringA(ResourceModule(), nID, szText, sizeof szText) <= 0)
+    if (LoadStringA(AfxGetResourceHandle(), nID, szText, sizeof szText) <= 0)
         szText[0] = '\0';
     OutputDebugStringA(szText);
     if (!g_hWndDebugPane)
