@@ -283,4 +283,26 @@ TEST(ForeignBlock, OnlyBlocksOfTheSameItemsLoad)
     }
 }
 
+// A block of as many subsets as its 16-bit counts allow loads, re-initialises
+// and draws like any other: the work grows with the subsets, not their square.
+TEST(LargeBlock, SixtyFiveThousandSubsetsLoadAndDraw)
+{
+    const int kSubsets = 65000;
+    Chart source(OVOT_GRAPH);
+    std::vector<float> values((size_t)kSubsets);
+    for (int i = 0; i < kSubsets; ++i)
+        values[(size_t)i] = (float)(i % 101);
+    ASSERT_EQ(OVnset(source.Handle(), OVP_nSUBSETS, kSubsets), 1);
+    ASSERT_EQ(OVnset(source.Handle(), OVP_nPOINTS, 1), 1);
+    ASSERT_EQ(OVvset(source.Handle(), OVP_faYDATA, values.data(), kSubsets), 1);
+    const Bytes block = Store(source.Handle());
+    ASSERT_FALSE(block.empty());
+    Chart target(OVOT_GRAPH);
+    ASSERT_TRUE(Load(target.Handle(), block));
+    EXPECT_EQ(OVreinitialize(target.Handle()), 1);
+    EXPECT_EQ(OVnget(target.Handle(), OVP_nSUBSETS), kSubsets);
+    EXPECT_EQ(OVresetimage(target.Handle(), 400, 300), 1);
+    EXPECT_FALSE(Store(target.Handle()).empty()) << "and stores again";
+}
+
 } // namespace
