@@ -14,6 +14,7 @@
 
 class CArchive;
 class CDC;
+class CDialog;
 class CMetaFileDC;
 struct TEXTMEASURE;
 
@@ -59,6 +60,33 @@ public:
     int CopyBitmapToClipboard(int nWidth, int nHeight);
     int CopyBitmapToFile(int nWidth, int nHeight, LPCSTR lpszFileName);
     int CopyOleToClipboard(int nWidth, int nHeight);
+
+    // --- Dialogs, the customisation sheet and the end user's changes
+    //     (framework/dialoglaunch.cpp, framework/usercommands.cpp) ---
+    // Runs a library dialog modally with m_bDialogActive set; the focus goes
+    // back to the host window, else the chart window. The dialog's result.
+    int RunModalDialog(CDialog& dialog);
+    template <class F>
+    int RunModal(F&& fnRun)
+    {
+        CModalScope scope(*this);
+        return fnRun();
+    }
+    // What LaunchCustomize does after the sheet with its result.
+    void ActOnSheetResult(int nResult);
+    // The owner of the chart's dialogs: the parent of the host window (or of
+    // the chart window when there is none), else the chart window itself.
+    CWnd* GetDialogOwner() const;
+    // Finishes an end user's change of the settings in effect, once they are
+    // copied into the user copies: the user settings exist and are in use,
+    // the view changed; the settings are applied, the whole image rebuilt
+    // and the chart repainted.
+    void ApplyUserChanges();
+    // Copies the common values in effect that the popup commands change into
+    // their user copies.
+    void CopyCommandSettingsToUser();
+    // A client point (pixels) in image units; (0, 0) without a client area.
+    POINT ClientToImage(POINT ptClient) const;
 
     // Notifications: WM_COMMAND to the parent with the control id and the code.
     void SendNotification(UINT nCode);
@@ -369,6 +397,17 @@ public:
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    // Keyboard and mouse (framework/windowkeys.cpp, framework/windowmouse.cpp);
+    // the kinds put handlers of their own in front and call these.
+    void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags);
+    void OnMouseMove(UINT nFlags, CPoint point);
+    void OnLButtonDown(UINT nFlags, CPoint point);
+    void OnLButtonDblClk(UINT nFlags, CPoint point);
+    void OnRButtonDown(UINT nFlags, CPoint point);
+    void OnClose();
+    LRESULT OnFitToPage(WPARAM wParam, LPARAM lParam);
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
     void OnPaint();
     void OnSize(UINT nType, int cx, int cy);
@@ -380,6 +419,34 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // m_bDialogActive while a modal dialog of the chart runs, and the focus
+    // given back when it ends.
+    class CModalScope {
+    public:
+        explicit CModalScope(RBaseEnt& chart);
+        ~CModalScope();
+        CModalScope(const CModalScope&) = delete;
+        CModalScope& operator=(const CModalScope&) = delete;
+    private:
+        RBaseEnt& m_chart;
+    };
+    // The customisation sheet run modally for the owner; its result.
+    int RunCustomizationSheet(CWnd* pOwner);
+    // The maximised view of the chart run modally: 1 when it was shown, else 0.
+    int RunMaximizedView();
+    BOOL RunCommand(UINT nID);
+    void OpenChartHelp();
+    void ToggleViewingStyle();
+    void ToggleUserSettings();
+    // Re-applies the settings, rebuilds the image and repaints at once.
+    void ReapplyAndRepaintNow();
+    // The hot spot under an image point that the mouse cursor shows, or null.
+    const HOTSPOT* FindMouseSpot(POINT ptImage) const;
+    HCURSOR DragCursor() const;
+    // The host window when one is set, else the chart window.
+    HWND GetShownWindow() const { return m_hWndHost ? m_hWndHost : m_hWnd; }
+    void FocusShownWindow();
+
     void DestroyNow();
     void BuildCommonSubmenus();
     void ReleaseLooseSubmenus();

@@ -1,6 +1,7 @@
-// Registration of a chart window's help context in the process-wide map.
-// Every windowless chart shares the entry under key 0: it stays while any
-// windowless chart that registered it lives.
+// The chart window's help context in the process-wide map: registered with
+// the window, removed when the window is closed. Every windowless chart
+// shares the entry under key 0: it stays while any windowless chart that
+// registered it lives.
 #include "framework/rbaseent.h"
 #include "framework/helpmap.h"
 
@@ -29,4 +30,10 @@ void RBaseEnt::ForgetWindowlessHelpContext()
     m_bHoldsWindowlessHelp = FALSE;
     if (--s_nWindowlessHelpHolders == 0)
         OvForgetHelpContext(NULL);
+}
+
+void RBaseEnt::OnClose()
+{
+    OvForgetHelpContext(m_hWnd);
+    CWnd::OnClose();
 }

@@ -1,29 +1,18 @@
-// Chart operations whose work comes with the popup menu, the customisation
-// sheet, persistence and the output paths; until then each gives its
-// failure result and does nothing.
+// Chart operations whose work comes with the customisation sheet, the
+// maximised view and the output paths; until then each gives its failure
+// result and does nothing.
 #include "framework/rbaseent.h"
 
-int RBaseEnt::LaunchPopupMenu(CPoint)
-{
-    return 0;
-}
-
-int RBaseEnt::LaunchCustomize()
+// The sheet that cannot be shown: the result of a dialog that cannot be made.
+// The sheet will run through RunModal, which keeps m_bDialogActive set while
+// it is open and gives the focus back after.
+int RBaseEnt::RunCustomizationSheet(CWnd*)
 {
     return -1;
 }
 
-int RBaseEnt::LaunchColorDialog()
-{
-    return LaunchCustomize();
-}
-
-int RBaseEnt::LaunchFontDialog()
-{
-    return LaunchCustomize();
-}
-
-int RBaseEnt::LaunchMaximize()
+// The maximised view that cannot be shown yet.
+int RBaseEnt::RunMaximizedView()
 {
     return 0;
 }

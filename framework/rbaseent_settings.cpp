@@ -22,6 +22,23 @@ const RBaseEntTriple<int> kPlainSettings[] = {
     OV_TRIPLE(m_nReservedSetting, m_nUserReservedSetting, m_nActiveReservedSetting),
 };
 
+const RBaseEntTriple<int> kCommandSettings[] = {
+    OV_TRIPLE(m_nScrollingSubsets, m_nUserScrollingSubsets, m_nActiveScrollingSubsets),
+    OV_TRIPLE(m_nViewingStyle, m_nUserViewingStyle, m_nActiveViewingStyle),
+    OV_TRIPLE(m_nFontSize, m_nUserFontSize, m_nActiveFontSize),
+    OV_TRIPLE(m_nPrecision, m_nUserPrecision, m_nActivePrecision),
+    OV_TRIPLE(m_bDataShadows, m_bUserDataShadows, m_bActiveDataShadows),
+    OV_TRIPLE(m_bMainTitleBold, m_bUserMainTitleBold, m_bActiveMainTitleBold),
+    OV_TRIPLE(m_bMainTitleItalic, m_bUserMainTitleItalic, m_bActiveMainTitleItalic),
+    OV_TRIPLE(m_bMainTitleUnderline, m_bUserMainTitleUnderline, m_bActiveMainTitleUnderline),
+    OV_TRIPLE(m_bSubTitleBold, m_bUserSubTitleBold, m_bActiveSubTitleBold),
+    OV_TRIPLE(m_bSubTitleItalic, m_bUserSubTitleItalic, m_bActiveSubTitleItalic),
+    OV_TRIPLE(m_bSubTitleUnderline, m_bUserSubTitleUnderline, m_bActiveSubTitleUnderline),
+    OV_TRIPLE(m_bLabelBold, m_bUserLabelBold, m_bActiveLabelBold),
+    OV_TRIPLE(m_bLabelItalic, m_bUserLabelItalic, m_bActiveLabelItalic),
+    OV_TRIPLE(m_bLabelUnderline, m_bUserLabelUnderline, m_bActiveLabelUnderline),
+};
+
 const RBaseEntTriple<CTrimString> kFaceSettings[] = {
     OV_TRIPLE(m_szMainTitleFont, m_szUserMainTitleFont, m_szActiveMainTitleFont),
     OV_TRIPLE(m_szSubTitleFont, m_szUserSubTitleFont, m_szActiveSubTitleFont),
@@ -71,6 +88,7 @@ RBaseEntTable<T> TableOf(const RBaseEntTriple<T> (&entries)[N])
 } // namespace
 
 RBaseEntTable<int> RBaseEntPlainSettings() { return TableOf(kPlainSettings); }
+RBaseEntTable<int> RBaseEntCommandSettings() { return TableOf(kCommandSettings); }
 RBaseEntTable<CTrimString> RBaseEntFaceSettings() { return TableOf(kFaceSettings); }
 RBaseEntTable<COLORREF> RBaseEntColorSettings() { return TableOf(kColorSettings); }
 

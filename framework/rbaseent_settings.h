@@ -29,6 +29,10 @@ struct RBaseEntCurrentColor {
 // style, font size, data shadows, the font style flags, mark data points, show
 // annotations and the reserved setting (precision has its own check).
 RBaseEntTable<int> RBaseEntPlainSettings();
+// Integer and flag settings whose values in effect the popup commands copy
+// into the user copies: subsets per page, viewing style, font size, precision,
+// data shadows and the font style flags.
+RBaseEntTable<int> RBaseEntCommandSettings();
 // Faces of the main title, subtitle, label and table fonts.
 RBaseEntTable<CTrimString> RBaseEntFaceSettings();
 // The monochrome set (seven attributes) followed by the Color set.

@@ -1,9 +1,10 @@
 // The chart window's message map and creation: WM_CREATE re-initialises the
 // chart before the first WM_SIZE, and loads the mouse cursors. The handlers
-// live in framework/window*.cpp.
+// live in framework/window*.cpp; the commands in framework/usercommands.cpp.
 #include "framework/rbaseent.h"
 #include "framework/diagnostics.h"
 #include "classlib/app.h"
+#include "ovgraphs.h"
 
 namespace {
 
@@ -27,6 +28,14 @@ BEGIN_MESSAGE_MAP(RBaseEnt, CWnd)
     ON_WM_CREATE()
     ON_WM_GETMINMAXINFO()
     ON_WM_WINDOWPOSCHANGING()
+    ON_WM_KEYDOWN()
+    ON_WM_KEYUP()
+    ON_WM_MOUSEMOVE()
+    ON_WM_LBUTTONDOWN()
+    ON_WM_LBUTTONDBLCLK()
+    ON_WM_RBUTTONDOWN()
+    ON_WM_CLOSE()
+    ON_MESSAGE(OVM_FITTOPAGE, OnFitToPage)
 END_MESSAGE_MAP()
 
 LRESULT RBaseEnt::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)

@@ -4,6 +4,7 @@
 #include "framework/textmeasure.h"
 #include "framework/chartfont.h"
 #include "framework/drawselection.h"
+#include "framework/labelcharsets.h"
 #include "classlib/gdi.h"
 
 namespace {
@@ -13,7 +14,9 @@ const int kPointLabelBlanks = 1;
 const int kVerticalEscapement = 2700;
 
 // Widest of nCount labels measured in the selected font: the cached index
-// alone when there is one, else every label, the first of equal widths winning.
+// alone when there is one, else every label, the first of equal widths
+// winning. A label holding the characters of an earlier one has its width, so
+// it can neither be wider nor come first.
 template <class GetLabel>
 int WidestLabel(CDC& dc, int& nCachedIndex, int nCount, int nBlanks, GetLabel getLabel)
 {
@@ -21,8 +24,12 @@ int WidestLabel(CDC& dc, int& nCachedIndex, int nCount, int nBlanks, GetLabel ge
         return OvMeasureText(dc, getLabel(nCachedIndex), nBlanks);
     nCachedIndex = 0;
     int nWidest = 0;
+    CLabelCharacterSets sets;
     for (int i = 0; i < nCount; ++i) {
-        const int nMeasured = OvMeasureText(dc, getLabel(i), nBlanks);
+        LPCSTR lpszLabel = getLabel(i);
+        if (!sets.AddIsNew(lpszLabel))
+            continue;
+        const int nMeasured = OvMeasureText(dc, lpszLabel, nBlanks);
         if (nMeasured > nWidest) {
             nWidest = nMeasured;
             nCachedIndex = i;

@@ -12,6 +12,11 @@ struct OvWidestValue {
 // 39-character buffer the sizing formats into (terminator included).
 int OvFormattedValueLength(double value);
 
+// The same length without formatting where the sign and the magnitude settle
+// it; values next to a power of ten, where rounding to three decimals can add
+// a digit, and the rare ones outside the ordinary range are formatted.
+int OvValueTextLength(double value);
+
 // Walks indexes 0 .. nCount - 1 in order; getValue(i) gives value i. Ties keep
 // the earlier index.
 template <class GetValue>
@@ -19,7 +24,7 @@ OvWidestValue OvFindWidestValue(size_t nCount, GetValue getValue)
 {
     OvWidestValue widest;
     for (size_t i = 0; i < nCount; ++i) {
-        const int nLength = OvFormattedValueLength(getValue(i));
+        const int nLength = OvValueTextLength(getValue(i));
         if (nLength > widest.nLength) {
             widest.nLength = nLength;
             widest.nIndex = static_cast<int>(i);

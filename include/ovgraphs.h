@@ -546,6 +546,22 @@ typedef struct tagOVGLOBAL {
 typedef char ovgraphs_ovglobal_size_check[(sizeof(OVGLOBAL) == 776) ? 1 : -1];
 /* ---- end of global-settings record ---- */
 
+/* ---- Serial dates ----
+   Type 1 counts days from 30 December 1899 (day 0), type 2 from 31 December of
+   year 0 (1 January of year 1 is 1); the fraction is the time of day. */
+typedef struct tagOVDATETIME {
+    int nMonth;     /* 1 .. 12 */
+    int nDay;       /* 1 .. 31 */
+    int nYear;      /* years since 1900: 2000 is 100 */
+    int nHour;      /* 0 .. 23 */
+    int nMinute;    /* 0 .. 59 */
+    int nSecond;    /* 0 .. 59 */
+    int nWeekDay;   /* written only: 0 Sunday .. 6 Saturday */
+    int nYearDay;   /* written only: 1 January is 1 */
+} OVDATETIME, *LPOVDATETIME;
+typedef char ovgraphs_ovdatetime_size_check[(sizeof(OVDATETIME) == 32) ? 1 : -1];
+/* ---- end of serial dates ---- */
+
 #ifdef __cplusplus
 extern "C" {
 #endif
@@ -629,6 +645,20 @@ BOOL WINAPI OVload(HWND hObject, HGLOBAL *phBlock);
 BOOL WINAPI OVstorepartial(HWND hObject, HGLOBAL *phBlock, DWORD *pdwSize);
 BOOL WINAPI OVloadpartial(HWND hObject, HGLOBAL *phBlock);
 /* ---- end of chart state block ---- */
+
+/* ---- Graph utilities ----
+   OVdecipherserialdate writes the date fields only for a day number above 0 and
+   the time fields only for a time above 0; the others keep their values.
+   OVconvpixeltograph converts client pixels to data (bToPixel 0: fills the axis
+   and both values, and the pixel variables receive the point in image units) or
+   data on visible axis position *pnAxis to client pixels (the data variables
+   receive the offsets from the ranges' lower ends). 0 for a pie chart, 1 without
+   a change for a polar graph. */
+void WINAPI OVcreateserialdate(double *pdSerial, const OVDATETIME *pDateTime, int nType);
+void WINAPI OVdecipherserialdate(const double *pdSerial, OVDATETIME *pDateTime, int nType);
+int WINAPI OVconvpixeltograph(HWND hObject, int *pnAxis, int *pnX, int *pnY, double *pdX,
+                              double *pdY, BOOL bRightY, BOOL bTopX, BOOL bToPixel);
+/* ---- end of graph utilities ---- */
 
 #ifdef __cplusplus
 }

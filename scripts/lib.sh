@@ -89,7 +89,7 @@ ov_make_prefix() {
 # Their output goes to /dev/null: helpers inherit it and would hold a pipe open.
 OV_KEEPALIVE_PID=
 ov_start_wine() {
-  wineserver -p
+  wineserver -p || true   # a server already running for this prefix will do
   local ready=$BUILD/wine-ready
   rm -f "$ready"
   wine "$BUILD/bin/wine_keepalive.exe" "Z:${ready//\//\\}" >/dev/null 2>&1 &

@@ -68,8 +68,7 @@ const ExportEntry kExports[] = {
     {"OVstorepartial", 53},
 };
 // Exports of parts of the library that are not built yet.
-const char* const kNotYetBuilt[] = {"FaceNameCB", "OVcreateserialdate", "OVdecipherserialdate",
-                                    "OVprintgraph", "OVconvpixeltograph"};
+const char* const kNotYetBuilt[] = {"FaceNameCB", "OVprintgraph"};
 
 bool NotYetBuilt(const char* pszName)
 {

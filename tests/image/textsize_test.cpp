@@ -1,6 +1,10 @@
 // Text sizing from the output size and the font-size step, and text
 // measurement: GetTextWidth, FitTextToWidth and the widest labels.
 #include "imagefixture.h"
+#include "framework/chartfont.h"
+#include "framework/drawselection.h"
+#include <algorithm>
+#include <random>
 
 namespace {
 
@@ -212,6 +216,108 @@ TEST_F(MeasureTest, WidestPointLabelPrefersTheSampleAndMeasuresAlongTheBaseline)
 
     chart.m_nPointLabelWidth = 0;
     EXPECT_EQ(chart.GetWidestPointLabel(FALSE), 0);
+}
+
+// Mixed labels with repeats and reorderings of earlier ones: numbers, random
+// digits, letters and blanks, and two widest labels of different characters
+// but equal widths (digits share one width), the first of them at nFirst,
+// after a narrower one of the same length.
+std::vector<std::string> MixedLabels(std::mt19937& random, int nCount, int nFirst)
+{
+    static const char kCharacters[] = "0123456789 abcdefghijklmnopqrstuvwxyzWMIl.-/";
+    std::vector<std::string> labels;
+    for (int i = 0; i < nCount; ++i) {
+        std::string label;
+        const int nKind = (int)(random() % 4);
+        if (i == nFirst / 2) {
+            label = std::string(30, 'l');
+        } else if (i == nFirst || i == nCount - 1) {
+            label = std::string(30, i == nFirst ? '2' : '1');
+        } else if (nKind == 0 && !labels.empty()) {
+            label = labels[random() % labels.size()];
+            std::shuffle(label.begin(), label.end(), random);
+        } else if (nKind == 1) {
+            label = std::to_string(random() % 100000);
+        } else {
+            const int nLength = (int)(random() % 14);
+            for (int j = 0; j < nLength; ++j)
+                label += kCharacters[random() % (sizeof kCharacters - 1)];
+        }
+        labels.push_back(label);
+    }
+    return labels;
+}
+
+struct WidestFound {
+    int nWidth = 0, nIndex = 0;
+};
+
+// Every label measured, the first of equal widths kept.
+WidestFound MeasureEveryLabel(CDC& dc, CFont& font, NCLabelArray& labels, int nCount, int nBlanks)
+{
+    CDrawSelection selection(dc);
+    selection.Select(font);
+    WidestFound widest;
+    for (int i = 0; i < nCount; ++i) {
+        const int nMeasured = OvMeasureText(dc, labels.GetLabelText(i), nBlanks);
+        if (nMeasured > widest.nWidth)
+            widest = {nMeasured, i};
+    }
+    return widest;
+}
+
+TEST_F(MeasureTest, WidestLabelsAreThoseOfAScanThatMeasuresEveryLabel)
+{
+    RBaseEnt& chart = Chart();
+    struct Output { int nWidth, nHeight; };
+    const Output aOutputs[] = {{500, 500}, {777, 431}, {6400, 4800}};
+    std::mt19937 random(20);
+    for (const Output& output : aOutputs) {
+        chart.DiscardImage();
+        int nAction = OVRI_TOTAL, nWidth = output.nWidth, nHeight = output.nHeight;
+        chart.BeginImage(nAction, nWidth, nHeight);
+        for (const char* lpszFace : {"Arial", "Times New Roman"}) {
+            for (BOOL bHorizontal : {FALSE, TRUE}) {
+                SCOPED_TRACE(::testing::Message() << output.nWidth << " x " << output.nHeight
+                                                  << ' ' << lpszFace << " horizontal "
+                                                  << bHorizontal);
+                const std::vector<std::string> labels =
+                    MixedLabels(random, 400, 50 + (int)(random() % 300));
+                std::string szText;
+                for (const std::string& label : labels)
+                    szText += label + '\t';
+                chart.m_szActiveLabelFont = lpszFace;
+                chart.m_nLabelWeight = 400;
+                chart.m_bHorzBarLayout = bHorizontal;
+                chart.m_nPointLabelHeight = chart.m_nLegendTextHeight = 150;
+                chart.m_nPointLabelWidth = chart.m_nLegendTextWidth = 60;
+                chart.m_szPointLabelSample = "";
+                // The held labels (the text's empty ones are skipped), then
+                // numbered ones.
+                chart.m_aPointLabels.SetFromBuffer(szText.c_str(), (int)labels.size());
+                chart.m_aSubsetLabels.SetFromBuffer(szText.c_str(), (int)labels.size());
+                chart.m_aSubsetLabels.m_szNumberPrefix = "Subset ";
+                chart.m_nPoints = chart.m_nSubsets = chart.m_aPointLabels.GetSize() + 150;
+                chart.m_nWidestPointLabel = chart.m_nWidestSubsetLabel = -1;
+
+                CFont pointFont, legendFont;
+                OvCreateChartFont(pointFont, 150, 60, bHorizontal ? 0 : 2700, 400, FALSE, FALSE,
+                                  lpszFace);
+                OvCreateChartFont(legendFont, 150, 60, 0, 400, FALSE, FALSE, lpszFace);
+                const WidestFound point = MeasureEveryLabel(*chart.m_pMeasureDC, pointFont,
+                                                            chart.m_aPointLabels, chart.m_nPoints, 1);
+                const WidestFound subset =
+                    MeasureEveryLabel(*chart.m_pMeasureDC, legendFont, chart.m_aSubsetLabels,
+                                      chart.m_nSubsets, 3);
+                // The tie of the two digit labels is what decides.
+                EXPECT_EQ(chart.m_aPointLabels.GetLabelText(point.nIndex), std::string(30, '2'));
+                EXPECT_EQ(chart.GetWidestPointLabel(FALSE), point.nWidth);
+                EXPECT_EQ(chart.m_nWidestPointLabel, point.nIndex);
+                EXPECT_EQ(chart.GetWidestSubsetLabel(FALSE, FALSE), subset.nWidth);
+                EXPECT_EQ(chart.m_nWidestSubsetLabel, subset.nIndex);
+            }
+        }
+    }
 }
 
 TEST_F(ImageTest, WidestLabelsOutsideARebuildMeasureNothing)
