@@ -47,15 +47,20 @@ void SortRuns(const std::vector<double>& values, std::vector<int>& order, bool b
 void SortSubset(BaseGrph& g, int s, bool bDescending)
 {
     const int n = g.m_nPoints;
-    std::vector<double> values((size_t)n);
-    std::vector<int> order((size_t)n);
+    std::vector<double> values;
+    std::vector<int> order;
+    std::vector<CString> labels;
+    OvAllocGuard([&] {
+        values.resize((size_t)n);
+        order.resize((size_t)n);
+        labels.resize((size_t)n);
+    });
     for (int p = 0; p < n; ++p) {
         values[(size_t)p] = OvReadY(g, OvDataIndex(g, s, p));
         order[(size_t)p] = p;
     }
     SortRuns(values, order, bDescending);
 
-    std::vector<CString> labels((size_t)n);
     for (int p = 0; p < n; ++p)
         labels[(size_t)p] = std::move(g.m_aPointLabels.ElementAt(p));
     for (int p = 0; p < n; ++p) {

@@ -2,6 +2,7 @@
 // loops that ask it once per subset of the chart.
 #pragma once
 #include "framework/valuearrays.h"
+#include "classlib/exceptions.h"
 #include <vector>
 
 class OvSubsetMask {
@@ -9,8 +10,9 @@ public:
     // The list must outlive the mask; subsets 0 .. nSubsets - 1 are looked up
     // in the mask, any other number in the list itself.
     OvSubsetMask(const NCUIntArray& aList, int nSubsets)
-        : m_aList(aList), m_abIn(nSubsets > 0 ? (size_t)nSubsets : 0, false)
+        : m_aList(aList)
     {
+        OvAllocGuard([&] { m_abIn.assign(nSubsets > 0 ? (size_t)nSubsets : 0, false); });
         for (int k = 0; k < aList.GetSize(); ++k) {
             const UINT s = aList.GetAt(k);
             if (s < m_abIn.size())
