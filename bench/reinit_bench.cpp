@@ -1,7 +1,8 @@
 // Re-initialisation of charts with 1,000, 10,000 and 100,000 subsets of two
 // points each, for each graph kind: a fresh chart re-initialised once (its
-// lists built from nothing), the same chart once more, and a fresh chart whose
-// Y values are wide enough for automatic data scaling to rescale them. With
+// lists built from nothing), the same chart once more, a fresh chart whose
+// Y values are wide enough for automatic data scaling to rescale them, and one
+// whose second half of subsets are comparison subsets. With
 // growth that is geometric the time per subset stays within a small factor
 // per decade.
 #include <windows.h>
@@ -59,12 +60,17 @@ HWND NewChart(int nKind, int nSubsets, float fStep)
 
 int Run()
 {
-    std::printf("%-11s %8s %12s %12s %12s %14s\n", "kind", "subsets", "first ms", "again ms",
-                "scaled ms", "first us/subset");
+    std::printf("%-11s %8s %12s %12s %12s %12s %14s\n", "kind", "subsets", "first ms", "again ms",
+                "scaled ms", "compare ms", "first us/subset");
     for (const auto& kind : kKinds) {
         for (int nSubsets : kSubsets) {
-            double dFirst = 1e30, dAgain = 1e30, dScaled = 1e30;
+            double dFirst = 1e30, dAgain = 1e30, dScaled = 1e30, dCompared = 1e30;
             for (int r = 0; r < kRuns; ++r) {
+                HWND hHalf = NewChart(kind.nKind, nSubsets, 1.0f);
+                OVnset(hHalf, OVP_nCOMPARISONSUBSETCOUNT, nSubsets / 2);
+                LONG nCompared = 0;
+                dCompared = std::min(dCompared, Timed([&] { nCompared = OVreinitialize(hHalf); }));
+                OVdestroy(hHalf);
                 HWND hWide = NewChart(kind.nKind, nSubsets, 5000.0f);
                 LONG nScaled = 0;
                 dScaled = std::min(dScaled, Timed([&] { nScaled = OVreinitialize(hWide); }));
@@ -79,14 +85,15 @@ int Run()
                 OVnset(h, OVP_nSUBSETS, nSubsets);
                 dAgain = std::min(dAgain, Timed([&] { nAgain = OVreinitialize(h); }));
                 OVdestroy(h);
-                if (!nFirst || !nAgain || !nScaled) {
+                if (!nFirst || !nAgain || !nScaled || !nCompared) {
                     std::printf("%s chart of %d subsets: re-initialisation failed\n", kind.pszName,
                                 nSubsets);
                     return 1;
                 }
             }
-            std::printf("%-11s %8d %12.2f %12.2f %12.2f %14.3f\n", kind.pszName, nSubsets,
-                        dFirst * 1000.0, dAgain * 1000.0, dScaled * 1000.0, dFirst * 1e6 / nSubsets);
+            std::printf("%-11s %8d %12.2f %12.2f %12.2f %12.2f %14.3f\n", kind.pszName, nSubsets,
+                        dFirst * 1000.0, dAgain * 1000.0, dScaled * 1000.0, dCompared * 1000.0,
+                        dFirst * 1e6 / nSubsets);
         }
     }
     return 0;
