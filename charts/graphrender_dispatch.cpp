@@ -88,8 +88,14 @@ void OvRunPlotPlan(BaseGrph& g, const OvPlotPlan& plan, int nPosition)
     case OVPLOTTER_LINES:
         g.PlotLines(nPosition, plan.nVariant);
         break;
+    case OVPLOTTER_BARS:
+        g.PlotBars(nPosition, plan.nVariant);
+        break;
+    case OVPLOTTER_POINTS:
+        g.PlotPoints(nPosition, plan.nVariant);
+        break;
     default:
-        // The bar, point, area, stacked-area and high-low plotters join here.
+        // The area, stacked-area and high-low plotters join here.
         break;
     }
 }

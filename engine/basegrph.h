@@ -103,6 +103,12 @@ public:
     // Lines (OVLINES_PLAIN) or sticks (OVLINES_STICKS) of the visible subsets
     // of an axis position.
     void PlotLines(int nAxisPosition, int nVariant);
+    // Bars of the visible subsets of an axis position in an OVBARS_ mode; the
+    // histogram's bars while m_bHistogram is set.
+    void PlotBars(int nAxisPosition, int nMode);
+    // Points, bubbles, fitted lines and curves, splines or joining lines of
+    // the visible subsets of an axis position, by OVPOINTS_ variant.
+    void PlotPoints(int nAxisPosition, int nVariant);
 
     // --- Repainting changed areas (plotting/repaintareas.cpp), through
     //     RBaseEnt::RepaintImageRect ---------------------------------------------

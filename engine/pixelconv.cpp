@@ -99,7 +99,8 @@ bool OvGraphToPixel(const BaseGrph& graph, OvPixelPoint& pt)
     pt.dX = X;
     pt.dY = Y;
     double xi, yi;
-    if (graph.m_bHorzBarLayout && graph.m_bComparisonPass) {
+    // The swap follows the layout alone, so that both directions stay inverse.
+    if (graph.m_bHorzBarLayout) {
         yi = X * dXScale + graph.m_rcGrid.top;
         xi = Y * dYScale + graph.m_rcGrid.left;
     } else {

@@ -71,6 +71,41 @@ typedef char ovgraphs_graphclick_size_check[(sizeof(GRAPHCLICK) == 24) ? 1 : -1]
 #define OVRI_EXPORT         9
 /* ---- end of chart lifecycle constants ---- */
 
+/* Plotting methods (OVP_nPLOTTINGMETHOD, OVP_nCOMPARISONMETHOD) */
+#define OVPLOT_LINE 0
+#define OVPLOT_BAR 1
+#define OVPLOT_POINTS 2
+#define OVPLOT_AREA 3
+#define OVPLOT_AREASTACKED 4
+#define OVPLOT_AREASTACKEDPERCENT 5
+#define OVPLOT_BARSTACKED 6
+#define OVPLOT_BARSTACKEDPERCENT 7
+#define OVPLOT_POINTSBESTFITLINE 8
+#define OVPLOT_POINTSBESTFITLINE2 9
+#define OVPLOT_HISTOGRAM 10
+#define OVPLOT_HIGHLOW 11
+#define OVPLOT_BUBBLE 12
+#define OVPLOT_POINTSBESTFITCURVE 13
+#define OVPLOT_POINTSBESTFITCURVE2 14
+#define OVPLOT_POINTSSPLINE 15
+#define OVPLOT_SPLINE 16
+#define OVPLOT_POINTSLINE 17
+#define OVPLOT_HORIZONTALBAR 18
+
+/* Point markers (OVP_naSUBSETPOINTTYPES); 12-23 and 24-35 repeat the shapes */
+#define OVMARK_PLUS 0
+#define OVMARK_CROSS 1
+#define OVMARK_CIRCLE 2
+#define OVMARK_FILLEDCIRCLE 3
+#define OVMARK_SQUARE 4
+#define OVMARK_FILLEDSQUARE 5
+#define OVMARK_DIAMOND 6
+#define OVMARK_FILLEDDIAMOND 7
+#define OVMARK_TRIANGLEUP 8
+#define OVMARK_FILLEDTRIANGLEUP 9
+#define OVMARK_TRIANGLEDOWN 10
+#define OVMARK_FILLEDTRIANGLEDOWN 11
+
 /* ---- Integer properties: identifiers of OVnset and OVnget ---- */
 #define OVP_nOBJECTTYPE                      2100
 #define OVP_nSUBSETS                         2115

@@ -9,12 +9,6 @@ namespace {
 
 const float kDotShare = 0.003f;
 
-bool ShowsSymbolsAlongLines(const BaseGrph& g)
-{
-    const NCUIntArray* pShown = g.m_paSubsetsToGraph;
-    return pShown && (pShown->GetSize() > 1 || pShown == &g.m_aUserRandomSubsetsToGraph);
-}
-
 // Half width and height of the dots and hot-spot boxes.
 POINT DotHalfSize(const BaseGrph& g)
 {
@@ -32,7 +26,7 @@ OvLineCall::OvLineCall(BaseGrph& graph, CDC& context, int nAxisPosition, int nLi
       bGapTest(nLineVariant == OVLINES_PLAIN && graph.m_dLineGapThreshold < kLineGapThresholdOff),
       bDataLabels(graph.m_nObjectType != OV_KIND_GRAPH && graph.m_bActiveIncludeDataLabels),
       bSymbolStyle(graph.m_nActiveViewingStyle == OVVIEW_MONOSYMBOLS),
-      bSymbolsShown(bSymbolStyle && ShowsSymbolsAlongLines(graph)), sx(0), sy(0), mx(0), my(0),
+      bSymbolsShown(OvShowsSymbols(graph)), sx(0), sy(0), mx(0), my(0),
       ptCentre{0, 0}, symbols(graph), hotSpots(graph, DotHalfSize(graph).x, DotHalfSize(graph).y),
       comparison(graph.m_aComparisonSubsets[std::min(std::max(nAxis, 0), OV_MAXAXES - 1)], graph.m_nSubsets),
       firstAxisRight(graph.m_aRightAxisSubsets[0], graph.m_nSubsets),

@@ -23,14 +23,8 @@ struct SubsetState {
     double dPrevX = 0.0;
     // The last drawn position starts afresh with every subset and pass, so a
     // point never vanishes behind another subset's point or its own shadow.
-    bool bHaveLast = false;
-    POINT ptLast = {0, 0};
+    OvLastPosition last;
 };
-
-bool SamePoint(POINT a, POINT b)
-{
-    return a.x == b.x && a.y == b.y;
-}
 
 // Dot (with Mark Data Points) and hot spot of a plotted point.
 void DotAndHotSpot(OvLineCall& call, OvLinePens& pens, const SubsetState& st, POINT pt, int nPoint)
@@ -214,10 +208,8 @@ void OvPlotLineSubset(OvLineCall& call, int nPass, int i)
             continue;
         }
         const POINT pt = OvPointPosition(g, st.axes, call.nPosition, d.X, d.Y, bHistogram);
-        if (st.bHaveLast && SamePoint(pt, st.ptLast))
+        if (st.last.Repeats(pt))
             continue;
-        st.bHaveLast = true;
-        st.ptLast = pt;
 
         if (nPass == 1) {
             DrawLinePart(call, st, k, nCount, d.X, pt);

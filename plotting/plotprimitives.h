@@ -25,6 +25,38 @@ private:
     CPen m_aDot[OV_STANDARD_COLORS];
 };
 
+// A solid width-1 pen and a solid brush for every standard colour.
+class OvStandardFillSet {
+public:
+    void Create();
+    CPen& Pen(int i) { return m_aPen[i]; }
+    CBrush& Brush(int i) { return m_aBrush[i]; }
+
+private:
+    CPen m_aPen[OV_STANDARD_COLORS];
+    CBrush m_aBrush[OV_STANDARD_COLORS];
+};
+
+// The last position a plotter drew at: a point that falls on it again is
+// passed over. Starts empty.
+class OvLastPosition {
+public:
+    void Reset() { m_bHave = false; }
+    // True when pt is the last position; otherwise pt becomes it.
+    bool Repeats(POINT pt)
+    {
+        if (m_bHave && pt.x == m_pt.x && pt.y == m_pt.y)
+            return true;
+        m_bHave = true;
+        m_pt = pt;
+        return false;
+    }
+
+private:
+    bool m_bHave = false;
+    POINT m_pt = {0, 0};
+};
+
 // One drawing colour per visible subset of the axis position, in the order of
 // m_aVisibleAxisSubsets. aStyles is the plotter's per-subset style array.
 std::vector<COLORREF> OvSubsetDrawColors(BaseGrph& g, int nAxisPosition, const NCUIntArray& aStyles);
@@ -34,6 +66,7 @@ struct OvPointAxes {
     double dMinX;
     BOOL bXLog;
     double dXScale;
+    double dMaxX;      // the end of the X range, for curves across it
     double dMinY;
     double dMaxY;
     BOOL bYLog;
@@ -63,6 +96,10 @@ private:
     int m_nSpacing;
     POINT m_ptLast = {0, 0};
 };
+
+// Whether symbols mark the subsets: Monochrome + Symbols style with more than
+// one subset shown or the end user's list of subsets to show in effect.
+bool OvShowsSymbols(const BaseGrph& g);
 
 // Records the data-point hot spots of one plotter pass: a box that overlaps
 // the previous one of the pass is skipped, the others are clipped to the grid.

@@ -57,3 +57,13 @@ void OvStandardPenSet::Create(BaseGrph& g, int nLineType)
         m_aDot[i].CreatePen(PS_SOLID, 1, g_aStandardColors[i]);
     }
 }
+
+void OvStandardFillSet::Create()
+{
+    for (int i = 0; i < OV_STANDARD_COLORS; ++i) {
+        m_aPen[i].DeleteObject();
+        m_aPen[i].CreatePen(PS_SOLID, 1, g_aStandardColors[i]);
+        m_aBrush[i].DeleteObject();
+        m_aBrush[i].CreateSolidBrush(g_aStandardColors[i]);
+    }
+}

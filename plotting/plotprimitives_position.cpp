@@ -51,10 +51,11 @@ OvPointAxes OvAxesOfSubset(const BaseGrph& g, int nAxisPosition, int nSubset)
 {
     const int i = nAxisPosition;
     const int nAxis = static_cast<int>(g.m_aVisibleAxes.GetAt(i));
-    OvPointAxes axes = {g.m_dMinX, g.m_bXLog, g.m_dXScale, g.m_dMinY[i], g.m_dMaxY[i],
+    OvPointAxes axes = {g.m_dMinX, g.m_bXLog, g.m_dXScale, g.m_dMaxX, g.m_dMinY[i], g.m_dMaxY[i],
                         g.m_bYLog[i], g.m_dYScale[i]};
     if (g.m_aTopXSubsets.Contains(static_cast<UINT>(nSubset))) {
         axes.dMinX = g.m_dMinTopX;
+        axes.dMaxX = g.m_dMaxTopX;
         axes.bXLog = g.m_bTopXLog;
         axes.dXScale = g.m_dTopXScale;
     }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include "plotting/plotprimitives.h"
+#include "plotting/plotvariants.h"
 #include "framework/truncproduct.h"
 
 namespace {
@@ -58,4 +59,11 @@ OvSymbolSpacer::OvSymbolSpacer(BaseGrph& g)
 bool OvSymbolSpacer::Admits(POINT pt) const
 {
     return std::abs(pt.x - m_ptLast.x) > m_nSpacing || std::abs(pt.y - m_ptLast.y) > m_nSpacing;
+}
+
+bool OvShowsSymbols(const BaseGrph& g)
+{
+    const NCUIntArray* pShown = g.m_paSubsetsToGraph;
+    return g.m_nActiveViewingStyle == OVVIEW_MONOSYMBOLS && pShown &&
+           (pShown->GetSize() > 1 || pShown == &g.m_aUserRandomSubsetsToGraph);
 }

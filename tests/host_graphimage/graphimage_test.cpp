@@ -2,6 +2,7 @@
 // exports, drawn at a square size, read back from OVgetmeta.
 #include <gtest/gtest.h>
 #include <windows.h>
+#include <algorithm>
 #include <string>
 #include <vector>
 #include "support/metafilereader.h"
@@ -71,6 +72,62 @@ TEST_F(HostGraphImageTest, TheImageHoldsOneLinePerSubsetOnTheManualRange)
         EXPECT_LT(p->points[0].y, 5000);
     }
     EXPECT_NE(path[0]->state.pen.crColor, path[4]->state.pen.crColor) << "subset colours";
+}
+
+// The rectangles of the plotted data: all but the panels' grey drop shadows.
+std::vector<const MetaRecord*> Plotted(const MetafileReader& r)
+{
+    std::vector<const MetaRecord*> v;
+    for (const MetaRecord* p : r.OfKind(MetaKind::Rectangle))
+        if (p->state.brush.crColor != RGB(128, 128, 128))
+            v.push_back(p);
+    return v;
+}
+
+TEST_F(HostGraphImageTest, BarsAndPointsFollowThePlottingMethod)
+{
+    // Seven values (the last one of subset 1 is null), each drawn with a black
+    // data shadow before it.
+    struct Case { int nMethod; size_t nShapes; };
+    const Case aCases[] = {
+        {OVPLOT_BAR, 7}, {OVPLOT_BARSTACKED, 7}, {OVPLOT_BARSTACKEDPERCENT, 7},
+        {OVPLOT_HORIZONTALBAR, 7}, {OVPLOT_POINTS, 7}, {OVPLOT_POINTSLINE, 7},
+    };
+    const int aTypes[] = {OVMARK_FILLEDSQUARE, OVMARK_FILLEDSQUARE};
+    ASSERT_TRUE(OVvset(m_hChart, OVP_naSUBSETPOINTTYPES, aTypes, 2));
+    ASSERT_TRUE(OVnset(m_hChart, OVP_nNOSTACKING, 0));
+    ASSERT_TRUE(OVnset(m_hChart, OVP_nDATAHOTSPOTS, 1));
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(c.nMethod);
+        ASSERT_TRUE(OVnset(m_hChart, OVP_nPLOTTINGMETHOD, c.nMethod));
+        ASSERT_TRUE(OVreinitialize(m_hChart));
+        ASSERT_TRUE(OVresetimage(m_hChart, 400, 400));
+        MetafileReader r = Image();
+        std::vector<const MetaRecord*> shadows, shapes;
+        for (const MetaRecord* p : Plotted(r))
+            (p->state.brush.crColor == RGB(0, 0, 0) ? shadows : shapes).push_back(p);
+        ASSERT_EQ(shapes.size(), c.nShapes);
+        EXPECT_EQ(shadows.size(), c.nShapes);
+        EXPECT_LT(shadows[0]->nIndex, shapes[0]->nIndex) << "shadows lie under the shapes";
+        EXPECT_NE(shapes[0]->state.brush.crColor, shapes.back()->state.brush.crColor) << "subset colours";
+        for (const MetaRecord* p : shapes) {
+            EXPECT_GT(p->points[0].x, 0);
+            EXPECT_LT(p->points[1].x, 5000);
+        }
+    }
+    // Plain bars stand on one base line; horizontal bars start at one edge.
+    for (int nMethod : {OVPLOT_BAR, OVPLOT_HORIZONTALBAR}) {
+        ASSERT_TRUE(OVnset(m_hChart, OVP_nPLOTTINGMETHOD, nMethod));
+        ASSERT_TRUE(OVreinitialize(m_hChart));
+        ASSERT_TRUE(OVresetimage(m_hChart, 400, 400));
+        MetafileReader r = Image();
+        std::vector<int> bases;
+        for (const MetaRecord* p : Plotted(r))
+            if (p->state.brush.crColor != RGB(0, 0, 0))
+                bases.push_back(nMethod == OVPLOT_BAR ? p->points[1].y : p->points[0].x);
+        ASSERT_EQ(bases.size(), 7u);
+        EXPECT_EQ(std::count(bases.begin(), bases.end(), bases[0]), 7) << nMethod;
+    }
 }
 
 } // namespace

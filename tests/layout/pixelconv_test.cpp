@@ -96,6 +96,36 @@ TEST(PixelToGraph, HorizontalBarLayoutSwapsTheDirections)
     OvPixelToGraph(*g, pt);
     EXPECT_DOUBLE_EQ(pt.dX, 600.0 / 300.0);   // X runs down from the grid's top
     EXPECT_DOUBLE_EQ(pt.dY, 1000.0 / 150.0);  // Y across from its left
+
+    OvPixelPoint back = {0, 0, 0, pt.dX, pt.dY, false, false};
+    ASSERT_TRUE(OvGraphToPixel(*g, back));   // the way back, also outside a comparison pass
+    EXPECT_EQ(back.nX, 200);
+    EXPECT_EQ(back.nY, 128);
+}
+
+// Round trips over a grid of points at several client sizes and on each axis.
+TEST(PixelToGraph, RoundTripsAtSeveralSizes)
+{
+    const SIZE sizes[] = {{500, 400}, {1280, 960}, {333, 777}};
+    for (const SIZE& size : sizes) {
+        std::unique_ptr<BaseGrph> g = ConvertibleGraph(OVOT_SGRAPH);
+        g->m_nOutputWidth = size.cx;
+        g->m_nOutputHeight = size.cy;
+        g->m_bRightYLog[1] = 1;
+        g->m_dRightYScale[1] = 700;
+        g->m_dMinRightY[1] = -2;
+        for (int x = size.cx / 5; x < size.cx * 4 / 5; x += size.cx / 7)
+            for (int y = size.cy / 5; y < size.cy * 4 / 5; y += size.cy / 9)
+                for (bool bRight : {false, true}) {
+                    OvPixelPoint pt = Pixel(x, y);
+                    pt.bRightY = bRight;
+                    OvPixelToGraph(*g, pt);
+                    OvPixelPoint back = {pt.nAxis == 2 ? 1 : 0, 0, 0, pt.dX, pt.dY, bRight, false};
+                    ASSERT_TRUE(OvGraphToPixel(*g, back));
+                    EXPECT_NEAR(back.nX, x, 1) << size.cx << "x" << size.cy << " at " << x << "," << y;
+                    EXPECT_NEAR(back.nY, y, 1) << size.cx << "x" << size.cy << " at " << x << "," << y;
+                }
+    }
 }
 
 } // namespace
