@@ -4,5 +4,6 @@
 #include "classlib/string.h"
 
 // value formatted and cut to at most nMaxChars characters. Only the chart's
-// own "%.Nf" formats are used as formats; anything else counts as "%.0f".
+// own "%.Nf" and "%03.Nf" formats are used as formats; anything else counts
+// as "%.0f".
 CString OvFormatNumber(double value, LPCSTR lpszFormat, int nMaxChars);
