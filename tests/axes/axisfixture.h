@@ -134,6 +134,8 @@ protected:
         }
         return strokes;
     }
+    // Pointers into the reader: it must outlive them, so no temporary.
+    static std::vector<const MetaRecord*> Texts(MetafileReader&&) = delete;
     static std::vector<const MetaRecord*> Texts(const MetafileReader& r)
     {
         std::vector<const MetaRecord*> texts;
