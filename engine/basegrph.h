@@ -79,6 +79,14 @@ public:
     // scale across the grid, and the point axis down its left side.
     void DrawHorizontalBarValueAxis(int pass, int right);
     void DrawPointLabelXAxis(int pass);
+    // The Y, X and top X axis titles (bXOnly: only the X titles), into the
+    // titles-and-axes layer.
+    void DrawAxisTitles(BOOL bXOnly);
+    // Shrinks a vertical title's font by 0.9 (at most 100 times) until its
+    // length, in vertical image units, is at most nMaxLength.
+    void FitTitleFont(int& nHeight, int& nWidth, LPCSTR lpszText, int nMaxLength, int& nLength);
+    // The dotted strips beyond the upper and lower limits, with their captions.
+    void DrawLimitBands();
 
     // --- Automatic scaling, axis extents, histogram, statistics subsets ------
     // Computed ranges, exponents in effect, totals, bubble range and bar width;
