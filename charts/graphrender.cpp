@@ -84,7 +84,8 @@ void DrawGraphFrame(BaseGrph& g)
 }
 
 // A grid in front lives in the titles-and-axes layer, which only a total
-// rebuild records.
+// rebuild records; so do the axis titles (below the table in the table
+// alone, when its X title is long).
 void DrawTitlesAndLabels(BaseGrph& g, int nAction)
 {
     if (nAction != OVRI_TOTAL)
@@ -94,7 +95,7 @@ void DrawTitlesAndLabels(BaseGrph& g, int nAction)
         if (g.m_bActiveGridInFront)
             OvGraphDrawAxes(g, 0);
         g.DrawAxisTitles(FALSE);
-    } else if (g.m_bLongXTitle) {
+    } else if (g.m_nTableTextHeight != 0 && g.m_bLongXTitle) {
         g.DrawAxisTitles(TRUE);
     }
 }
