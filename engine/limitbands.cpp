@@ -17,17 +17,18 @@ const WORD kBandPattern[8] = {0xFF, 0xFF, 0xFF, 0xE7, 0xE7, 0xFF, 0xFF, 0xFF};
 bool UpperOn(const BaseGrph& g) { return g.m_bUpperLimitShown && (g.m_nLimitBands == 1 || g.m_nLimitBands == 3); }
 bool LowerOn(const BaseGrph& g) { return g.m_bLowerLimitShown && (g.m_nLimitBands == 2 || g.m_nLimitBands == 3); }
 
-// The y of a limit on the first axis, held within the bounds.
-int LimitLine(const BaseGrph& g, double dLimit)
+// The y of a limit on the first axis, held within the bounds; false for a
+// limit with no place on it (a logarithm of a value not above 0).
+bool LimitLine(const BaseGrph& g, double dLimit, int& y)
 {
     if (g.m_bYLog[0])
         dLimit = std::log10(dLimit);
-    float y = (float)(g.m_rcGrid.bottom - g.m_dYScale[0] * (dLimit - g.m_dMinY[0]));
-    if (!(y >= kLineLow))
-        y = std::isnan(y) ? kLineHigh : kLineLow;
-    if (y > kLineHigh)
-        y = kLineHigh;
-    return (int)y;
+    float f = (float)(g.m_rcGrid.bottom - g.m_dYScale[0] * (dLimit - g.m_dMinY[0]));
+    if (std::isnan(f))
+        return false;
+    f = f < kLineLow ? kLineLow : f > kLineHigh ? kLineHigh : f;
+    y = (int)f;
+    return true;
 }
 
 void Caption(CDC& dc, int x, int y, const CString& text)
@@ -69,13 +70,12 @@ void BaseGrph::DrawLimitBands()
     selection.Select(font);
 
     const int x = (m_rcGrid.left + m_rcGrid.right) / 2;
-    if (bUpper) {
-        const int y = LimitLine(*this, m_dUpperLimit);
+    int y = 0;
+    if (bUpper && LimitLine(*this, m_dUpperLimit, y)) {
         dc.Rectangle(m_rcGrid.left, m_rcGrid.top, m_rcGrid.right, y);
         Caption(dc, x, y - h - h / 10, m_szUpperLimitCaption);
     }
-    if (bLower) {
-        const int y = LimitLine(*this, m_dLowerLimit);
+    if (bLower && LimitLine(*this, m_dLowerLimit, y)) {
         dc.Rectangle(m_rcGrid.left, y, m_rcGrid.right, m_rcGrid.bottom);
         Caption(dc, x, y + h / 10, m_szLowerLimitCaption);
     }

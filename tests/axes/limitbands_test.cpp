@@ -107,12 +107,13 @@ TEST_F(LimitBandTest, LinesAreHeldWithinBoundsAndFollowALogarithmicAxis)
         const char* name;
         bool bLog;
         double dMin, dMax, dUpper, dLower;
-        int yUpper, yLower;
+        int yUpper, yLower;   // 0: no band
     };
     const Case kCases[] = {
         {"far above", false, 0, 100, 1e6, 20, -5000, kLowerY},
         {"far below", false, 0, 100, 80, -1e6, kUpperY, 10000},
         {"decades 0..3", true, 0, 3, 100, 10, kBottom - 2000, kBottom - 1000},
+        {"no logarithm below 0", true, 0, 3, 100, -10, kBottom - 2000, 0},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
@@ -125,9 +126,10 @@ TEST_F(LimitBandTest, LinesAreHeldWithinBoundsAndFollowALogarithmicAxis)
         g.m_bUpperLimitShown = g.m_bLowerLimitShown = TRUE;
         const MetafileReader r = Draw([&] { g.DrawLimitBands(); });
         const std::vector<MetaRect> bands = Bands(r);
-        ASSERT_EQ(bands.size(), 2u);
+        ASSERT_EQ(bands.size(), c.yLower ? 2u : 1u);
         EXPECT_EQ(bands[0].bottom, c.yUpper);
-        EXPECT_EQ(bands[1].top, c.yLower);
+        if (c.yLower)
+            EXPECT_EQ(bands[1].top, c.yLower);
     }
 }
 
