@@ -74,15 +74,24 @@ void DrawGraphFrame(BaseGrph& g)
         OvGraphDrawAxes(g, 2);
 }
 
+bool PointLabelsFit(const BaseGrph& g) { return g.m_nPointLabelHeight != 0 && g.m_nPointLabelWidth != 0; }
+
 // A grid in front lives in the titles-and-axes layer, which only a total
-// rebuild records.
+// rebuild records; the point labels are re-recorded by a point rebuild, the
+// legend by a subset rebuild.
 void DrawTitlesAndLabels(BaseGrph& g, int nAction)
 {
-    if (nAction != OVRI_TOTAL)
+    const bool bTotal = nAction == OVRI_TOTAL;
+    if (bTotal)
+        g.DrawTitles();
+    if (g.m_nActiveGraphOrTable == OVDISP_TABLE)
         return;
-    g.DrawTitles();
-    if (g.m_nActiveGraphOrTable != OVDISP_TABLE && g.m_bActiveGridInFront)
+    if (bTotal && g.m_bActiveGridInFront)
         OvGraphDrawAxes(g, 0);
+    if ((bTotal || nAction == OVRI_POINTS) && g.m_bPointNumberX && PointLabelsFit(g) && !g.m_bHorzBarLayout)
+        g.DrawPointLabels(g.m_nActiveGraphOrTable > OVDISP_GRAPH ? 1 : 0);
+    if (bTotal || nAction == OVRI_SUBSETS)
+        g.DrawSubsetLegend();
 }
 
 void DrawTableBlock(BaseGrph& g)
