@@ -88,15 +88,33 @@ void DrawTitlesAndLabels(BaseGrph& g, int nAction)
         return;
     if (bTotal && g.m_bActiveGridInFront)
         OvGraphDrawAxes(g, 0);
+    if (bTotal && !g.m_bLongXTitle && g.m_bPointNumberX && g.m_nActiveGraphOrTable == OVDISP_GRAPHWITHTABLE)
+        g.DrawTableCornerCaption();
     if ((bTotal || nAction == OVRI_POINTS) && g.m_bPointNumberX && PointLabelsFit(g) && !g.m_bHorzBarLayout)
         g.DrawPointLabels(g.m_nActiveGraphOrTable > OVDISP_GRAPH ? 1 : 0);
     if (bTotal || nAction == OVRI_SUBSETS)
         g.DrawSubsetLegend();
 }
 
-void DrawTableBlock(BaseGrph& g)
+bool TableFits(const BaseGrph& g) { return g.m_nTableTextHeight != 0 && g.m_nTableTextWidth != 0; }
+
+// Row-label hot spots go with the subset hot spots: recorded again whenever
+// the legend has just emptied them.
+int TableHotSpots(const BaseGrph& g, int nAction)
 {
+    return nAction == OVRI_TOTAL || (nAction == OVRI_SUBSETS && g.m_nActiveGraphOrTable != OVDISP_TABLE);
+}
+
+void DrawTableBlock(BaseGrph& g, int nAction)
+{
+    const bool bTableOnly = g.m_nActiveGraphOrTable == OVDISP_TABLE;
     DrawPanelAround(g, 1, g.m_rcTable);
+    if (nAction == OVRI_TOTAL && TableFits(g) && !g.m_bLongXTitle)
+        g.DrawTableCornerCaption();
+    if ((nAction == OVRI_TOTAL || nAction == OVRI_POINTS) && g.m_bPointNumberX && PointLabelsFit(g) && bTableOnly)
+        g.DrawPointLabels(1);
+    if (TableFits(g))
+        g.DrawTable(TableHotSpots(g, nAction));
     DrawPanelAround(g, 5, g.m_rcTable);
 }
 
@@ -120,7 +138,7 @@ void DrawImage(BaseGrph& g, int nAction, int nWidth, int nHeight)
         DrawGraphFrame(g);
     DrawTitlesAndLabels(g, nAction);
     if (g.m_nActiveGraphOrTable > OVDISP_GRAPH)
-        DrawTableBlock(g);
+        DrawTableBlock(g, nAction);
 }
 
 } // namespace

@@ -142,6 +142,11 @@ public:
     void DrawLegendEntry(CDC* dc, int x, int y, int entry, int axis);
     // The point labels along the X axis; tableShown 1 while a table is shown.
     void DrawPointLabels(int tableShown);
+    // The data table in the plot layer; row-label hot spots when
+    // recordHotSpots is 1. Rows that got a row go to m_aTableRowSubsets.
+    void DrawTable(int recordHotSpots);
+    // The X axis title (first Y title in histogram mode) over the row labels.
+    void DrawTableCornerCaption();
 
     // --- Repainting changed areas (plotting/repaintareas.cpp), through
     //     RBaseEnt::RepaintImageRect ---------------------------------------------

@@ -101,8 +101,9 @@ TEST_F(LegendTest, EntriesFillTheReservedRowsAndNeverLeaveTheImage)
                 EXPECT_EQ(spot.rect.top, at.y - h);
                 EXPECT_NEAR((spot.rect.left + spot.rect.right) / 2.0, at.x, 1.0);
             }
-            if (g.m_nLegendSecondRowCount != 0)
+            if (g.m_nLegendSecondRowCount != 0) {
                 EXPECT_LT(texts[0]->points[0].y, texts.back()->points[0].y) << "the first row is raised";
+            }
         }
     }
 }
