@@ -8,4 +8,6 @@ public:
     SGraph();
 
     BOOL Reinitialize() override;
+    // Titles, panel and desk until the kind's own renderer exists.
+    BOOL ResetImage(int nAction, int nWidth, int nHeight) override;
 };
