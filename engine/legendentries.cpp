@@ -1,6 +1,7 @@
 // The legend's entries in drawing order, with the subsets that use up a
 // colour and get no entry.
 #include "engine/legendentries.h"
+#include "engine/subsetmask.h"
 #include <algorithm>
 
 namespace {
@@ -22,15 +23,31 @@ int HighLowGroup(int nStyle)
     }
 }
 
-bool ShowsSubsetEntry(const BaseGrph& g, int a, UINT s)
+// The lists an axis's entries are tested against, for constant-time answers.
+struct AxisLists {
+    AxisLists(const BaseGrph& g, int a)
+        : legend(g.m_aLegendSubsets, g.m_nSubsets), comparison(g.m_aComparisonSubsets[a], g.m_nSubsets),
+          right(g.m_aRightAxisSubsets[a], g.m_nSubsets)
+    {
+    }
+    OvSubsetMask legend, comparison, right;
+};
+
+bool ShowsSubsetEntry(const BaseGrph& g, const AxisLists& lists, UINT s)
 {
-    if (g.m_aLegendSubsets.GetSize() > 0 && !g.m_aLegendSubsets.Contains(s))
+    if (g.m_aLegendSubsets.GetSize() > 0 && !lists.legend.Has(s))
         return false;
-    const bool c = g.m_aComparisonSubsets[a].Contains(s) != 0;
-    const bool r = g.m_aRightAxisSubsets[a].Contains(s) != 0;
+    const bool c = lists.comparison.Has(s);
+    const bool r = lists.right.Has(s);
     if ((g.m_bPercentScale || (g.m_bActiveComparisonsAsNormal && g.m_bStackedScale)) && c && !r)
         return false;
     return !(g.m_bHistogram && r);
+}
+
+int KindOf(const BaseGrph& g, int nAxis, bool bComparison)
+{
+    return bComparison && !g.m_bActiveComparisonsAsNormal ? g.m_nComparisonLegendSampleKind[nAxis]
+                                                          : g.m_nLegendSampleKind[nAxis];
 }
 
 void VisitSubsets(const BaseGrph& g, int p, int a, OvLegendVisitor& visitor)
@@ -41,15 +58,16 @@ void VisitSubsets(const BaseGrph& g, int p, int a, OvLegendVisitor& visitor)
         s0 = HighLowGroup(g.m_nHighLowStyle[a]);
         visitor.SkipColor();
     }
+    const AxisLists lists(g, a);
     const NCUIntArray& aSubsets = g.m_aVisibleAxisSubsets[p];
     for (int n = s0; n < aSubsets.GetSize(); ++n) {
         const UINT s = aSubsets.GetAt(n);
-        if (!ShowsSubsetEntry(g, a, s)) {
+        if (!ShowsSubsetEntry(g, lists, s)) {
             visitor.SkipColor();
             continue;
         }
-        const OvLegendEntry entry = {p, a, static_cast<int>(s), OvLegendSampleKind(g, a, s),
-                                     g.m_aComparisonSubsets[a].Contains(s) != 0};
+        const bool c = lists.comparison.Has(s);
+        const OvLegendEntry entry = {p, a, static_cast<int>(s), KindOf(g, a, c), c};
         visitor.Entry(entry);
     }
 }
@@ -76,9 +94,7 @@ void VisitAnnotations(const BaseGrph& g, int p, int a, OvLegendVisitor& visitor)
 
 int OvLegendSampleKind(const BaseGrph& g, int nAxis, UINT s)
 {
-    const bool c = g.m_aComparisonSubsets[nAxis].Contains(s) != 0;
-    return c && !g.m_bActiveComparisonsAsNormal ? g.m_nComparisonLegendSampleKind[nAxis]
-                                                : g.m_nLegendSampleKind[nAxis];
+    return KindOf(g, nAxis, g.m_aComparisonSubsets[nAxis].Contains(s) != 0);
 }
 
 void OvEnumerateLegendEntries(const BaseGrph& g, OvLegendVisitor& visitor)

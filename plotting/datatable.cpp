@@ -3,6 +3,7 @@
 // of graphed or always-shown subsets in bold.
 #include "engine/basegrph.h"
 #include "engine/numbertext.h"
+#include "engine/subsetmask.h"
 #include "framework/chartfont.h"
 #include "framework/drawselection.h"
 #include "framework/textmeasure.h"
@@ -38,14 +39,27 @@ UINT TableSubset(const BaseGrph& g, int r)
     return g.m_paTableSubsets ? g.m_paTableSubsets->GetAt(r - 1) : 0;
 }
 
-bool HasRow(const BaseGrph& g, UINT s)
+const NCUIntArray kNoSubsets;
+
+// The lists every row is tested against, for constant-time answers.
+struct RowLists {
+    explicit RowLists(const BaseGrph& g)
+        : constant(g.m_aConstantComparisonSubsets, g.m_nSubsets), right(g.m_aRightAxisSubsets[0], g.m_nSubsets),
+          graphed(g.m_paSubsetsToGraph ? *g.m_paSubsetsToGraph : kNoSubsets, g.m_nSubsets),
+          comparison(g.m_aComparisonSubsets[0], g.m_nSubsets)
+    {
+    }
+    OvSubsetMask constant, right, graphed, comparison;
+};
+
+bool HasRow(const BaseGrph& g, const RowLists& lists, UINT s)
 {
-    if (g.m_aConstantComparisonSubsets.Contains(s))
+    if (lists.constant.Has(s))
         return false;
-    return !(g.m_bHistogram && g.m_aRightAxisSubsets[0].Contains(s));
+    return !(g.m_bHistogram && lists.right.Has(s));
 }
 
-bool Highlighted(const BaseGrph& g, int r, UINT s)
+bool Highlighted(const BaseGrph& g, const RowLists& lists, int r, UINT s)
 {
     if (g.m_nActiveSubsetsToTable == kTabledGraphed)
         return g.m_bSubsetScrolling && r > g.m_nActiveScrollingSubsets;
@@ -53,7 +67,7 @@ bool Highlighted(const BaseGrph& g, int r, UINT s)
         return false;
     const bool bEverySubset = g.m_nActiveScrollingSubsets == 0 && g.m_paTableSubsets &&
                               g.m_paTableSubsets->GetSize() == g.m_paSubsetsToGraph->GetSize();
-    return !bEverySubset && g.m_paSubsetsToGraph->Contains(s);
+    return !bEverySubset && lists.graphed.Has(s);
 }
 
 bool CanHighlight(const BaseGrph& g)
@@ -71,7 +85,7 @@ double YValue(const BaseGrph& g, UINT s, int p)
 }
 
 // The text of row position r (subset s) at column c; empty for a null value.
-CString CellText(const BaseGrph& g, int r, UINT s, int c)
+CString CellText(const BaseGrph& g, const RowLists& lists, int r, UINT s, int c)
 {
     if (g.m_bHistogram)
         return OvFormatNumber(g.m_aZData.GetAt(g.m_nHistogramBins * (r - 1) + c - 1), "%.0f", kCellChars);
@@ -82,7 +96,7 @@ CString CellText(const BaseGrph& g, int r, UINT s, int c)
     const double v = YValue(g, s, p);
     if (v == g.m_dNullDataValue)
         return CString();
-    if (!g.m_bPercentScale || g.m_aComparisonSubsets[0].Contains(s))
+    if (!g.m_bPercentScale || lists.comparison.Has(s))
         return OvFormatNumber(v, g.m_szNumberFormat, kCellChars);
     const double dTotal = g.m_pdPointTotals && p < g.m_nPointTotals ? g.m_pdPointTotals[p] : 0.0;
     const CString szText = OvFormatNumber(v / dTotal * 100.0, g.m_szNumberFormat, kCellChars) + "%";
@@ -122,7 +136,7 @@ struct TableRow {
     bool bBold;
 };
 
-void DrawRow(BaseGrph& g, CDC& dc, TableFonts& f, const TableRow& row, bool bHotSpots)
+void DrawRow(BaseGrph& g, CDC& dc, TableFonts& f, const RowLists& lists, const TableRow& row, bool bHotSpots)
 {
     const int H = g.m_nTableTextHeight;
     const int y = g.m_rcTable.top + Trunc(H / 3.5f) + H * (row.k - 1);
@@ -144,7 +158,7 @@ void DrawRow(BaseGrph& g, CDC& dc, TableFonts& f, const TableRow& row, bool bHot
     const float Pc = static_cast<float>(g.m_dXMajorTick / 100.0 * g.m_dXScale);
     const int n = TableColumns(g);
     for (int c = 1; c <= n; ++c) {
-        const CString szCell = CellText(g, row.r, row.s, c);
+        const CString szCell = CellText(g, lists, row.r, row.s, c);
         if (!szCell.IsEmpty())
             dc.TextOut(Trunc(c * Pc + g.m_rcTable.left), y, szCell, szCell.GetLength());
     }
@@ -163,15 +177,16 @@ void BaseGrph::DrawTable(int recordHotSpots)
     MakeFonts(*this, fonts, bBold);
     const bool bHotSpots = m_bSubsetHotSpots && recordHotSpots == 1;
     const int nRows = TableRowCount(*this);
+    const RowLists lists(*this);
     int k = 0;
     for (int r = 1; r <= nRows; ++r) {
         const UINT s = TableSubset(*this, r);
-        if (!HasRow(*this, s))
+        if (!HasRow(*this, lists, s))
             continue;
         ++k;
         m_aTableRowSubsets.Add(s);
-        const TableRow row = {r, k, s, bBold && Highlighted(*this, r, s)};
-        DrawRow(*this, *pDC, fonts, row, bHotSpots);
+        const TableRow row = {r, k, s, bBold && Highlighted(*this, lists, r, s)};
+        DrawRow(*this, *pDC, fonts, lists, row, bHotSpots);
     }
 }
 

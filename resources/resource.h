@@ -33,4 +33,8 @@
 #define OVDBG_RANDOMPOINTINDEX    50029
 #define OVDBG_AUTOSTATSUBSET      50030
 
+/* Message-box texts of the output paths. */
+#define OVMSG_FILEOPENERROR       61735
+#define OVMSG_FILEWRITEERROR      61736
+
 #endif

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include "framework/textmeasure.h"
 
 namespace {
 
@@ -257,6 +258,55 @@ TEST_F(DataTableTest, TheRendererDrawsTheTableAndKeepsRowHotSpotsAfterASubsetReb
         EXPECT_EQ(rowSpots(), 2) << "a click on a row label still finds its subset";
         ASSERT_TRUE(g.ResetImage(OVRI_POINTS, 400, 400));
         EXPECT_EQ(rowSpots(), 2) << "and a point rebuild adds none";
+    }
+}
+
+TEST_F(DataTableTest, TheCornerCaptionShrinksIntoTheRoomLeftOfTheGrid)
+{
+    BaseGrph& g = Table();
+    g.m_nPointLabelHeight = 80;
+    g.m_nPointLabelWidth = 40;
+    g.m_nTextHeight = 100;
+    g.m_fUnitsPerPixelY = 12.6f;
+    g.m_szYAxisLabel[0] = "Count";
+    struct Case {
+        const char* szName;
+        BOOL bHistogram;
+        const char* szXTitle;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"the X title", FALSE, "Months", "Months"},
+        {"the first Y title in histogram mode", TRUE, "Months", "Count"},
+        {"a long title shrinks", FALSE, "A far too long title for the room beside the rows",
+         "A far too long title for the room beside the rows"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.szName);
+        g.m_bHistogram = c.bHistogram;
+        g.m_szXAxisLabel = c.szXTitle;
+        int nAction = OVRI_TOTAL, nWidth = 500, nHeight = 500;
+        g.BeginImage(nAction, nWidth, nHeight);
+        g.DrawTableCornerCaption();
+        g.EndImage(nAction);
+        MetafileReader r;
+        ASSERT_TRUE(r.LoadHandle(g.m_hTitleLayer));
+        const std::vector<Cell> cells = CellsOf(r);
+        ASSERT_EQ(cells.size(), 1u);
+        EXPECT_EQ(cells[0].text, c.text);
+        const MetaRecord* p = r.FindText(c.text);
+        ASSERT_NE(p, nullptr);
+        const int H = p->state.font.nHeight;
+        EXPECT_EQ(p->points[0], MP(1000, 4200 - H - 12 - (100 - H) / 2));
+        EXPECT_EQ(p->state.uTextAlign & TA_RIGHT, (UINT)TA_RIGHT);
+        if (c.text.size() < 10) {
+            EXPECT_EQ(H, 80) << "a short title keeps the point-label size";
+        } else {
+            EXPECT_LT(H, 80);
+            const TEXTMEASURE m = {H, p->state.font.nWidth, g.m_bActiveLabelBold, g.m_bActiveLabelItalic,
+                                   g.m_bActiveLabelUnderline, g.m_szActiveLabelFont, c.szXTitle, 2};
+            EXPECT_LE(g.GetTextWidth(m), 1000 - static_cast<int>(g.m_nImageWidth * 0.01f));
+        }
     }
 }
 
