@@ -83,26 +83,53 @@ void DrawGraphFrame(BaseGrph& g)
         OvGraphDrawAxes(g, 2);
 }
 
+bool PointLabelsFit(const BaseGrph& g) { return g.m_nPointLabelHeight != 0 && g.m_nPointLabelWidth != 0; }
+
 // A grid in front lives in the titles-and-axes layer, which only a total
 // rebuild records; so do the axis titles (below the table in the table
-// alone, when its X title is long).
+// alone, when its X title is long). The point labels are re-recorded by a
+// point rebuild, the legend by a subset rebuild.
 void DrawTitlesAndLabels(BaseGrph& g, int nAction)
 {
-    if (nAction != OVRI_TOTAL)
+    const bool bTotal = nAction == OVRI_TOTAL;
+    if (bTotal)
+        g.DrawTitles();
+    if (g.m_nActiveGraphOrTable == OVDISP_TABLE) {
+        if (bTotal && g.m_nTableTextHeight != 0 && g.m_bLongXTitle)
+            g.DrawAxisTitles(TRUE);
         return;
-    g.DrawTitles();
-    if (g.m_nActiveGraphOrTable != OVDISP_TABLE) {
-        if (g.m_bActiveGridInFront)
-            OvGraphDrawAxes(g, 0);
-        g.DrawAxisTitles(FALSE);
-    } else if (g.m_nTableTextHeight != 0 && g.m_bLongXTitle) {
-        g.DrawAxisTitles(TRUE);
     }
+    if (bTotal && g.m_bActiveGridInFront)
+        OvGraphDrawAxes(g, 0);
+    if (bTotal)
+        g.DrawAxisTitles(FALSE);
+    if (bTotal && !g.m_bLongXTitle && g.m_bPointNumberX && g.m_nActiveGraphOrTable == OVDISP_GRAPHWITHTABLE)
+        g.DrawTableCornerCaption();
+    if ((bTotal || nAction == OVRI_POINTS) && g.m_bPointNumberX && PointLabelsFit(g) && !g.m_bHorzBarLayout)
+        g.DrawPointLabels(g.m_nActiveGraphOrTable > OVDISP_GRAPH ? 1 : 0);
+    if (bTotal || nAction == OVRI_SUBSETS)
+        g.DrawSubsetLegend();
 }
 
-void DrawTableBlock(BaseGrph& g)
+bool TableFits(const BaseGrph& g) { return g.m_nTableTextHeight != 0 && g.m_nTableTextWidth != 0; }
+
+// Row-label hot spots go with the subset hot spots: recorded again whenever
+// the legend has just emptied them.
+int TableHotSpots(const BaseGrph& g, int nAction)
 {
+    return nAction == OVRI_TOTAL || (nAction == OVRI_SUBSETS && g.m_nActiveGraphOrTable != OVDISP_TABLE);
+}
+
+void DrawTableBlock(BaseGrph& g, int nAction)
+{
+    const bool bTableOnly = g.m_nActiveGraphOrTable == OVDISP_TABLE;
     DrawPanelAround(g, 1, g.m_rcTable);
+    if (nAction == OVRI_TOTAL && TableFits(g) && !g.m_bLongXTitle)
+        g.DrawTableCornerCaption();
+    if ((nAction == OVRI_TOTAL || nAction == OVRI_POINTS) && g.m_bPointNumberX && PointLabelsFit(g) && bTableOnly)
+        g.DrawPointLabels(1);
+    if (TableFits(g))
+        g.DrawTable(TableHotSpots(g, nAction));
     DrawPanelAround(g, 5, g.m_rcTable);
 }
 
@@ -126,7 +153,7 @@ void DrawImage(BaseGrph& g, int nAction, int nWidth, int nHeight)
         DrawGraphFrame(g);
     DrawTitlesAndLabels(g, nAction);
     if (g.m_nActiveGraphOrTable > OVDISP_GRAPH)
-        DrawTableBlock(g);
+        DrawTableBlock(g, nAction);
 }
 
 } // namespace

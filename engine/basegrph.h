@@ -153,12 +153,29 @@ public:
     // from consecutive subsets, in the axis's m_nHighLowStyle.
     void PlotHighLow(int nAxisPosition);
 
+    // --- Decorations (plotting/) ---------------------------------------------
+    // The subset legend into the space the layout reserved, with the legend
+    // entries' subset hot spots.
+    void DrawSubsetLegend();
+    // One entry centred on x with its bottom at y: sample over label. entry is
+    // a subset, or 1000 + i for legend annotation i.
+    void DrawLegendEntry(CDC* dc, int x, int y, int entry, int axis);
+    // The point labels along the X axis; tableShown 1 while a table is shown.
+    void DrawPointLabels(int tableShown);
+    // The data table in the plot layer; row-label hot spots when
+    // recordHotSpots is 1. Rows that got a row go to m_aTableRowSubsets.
+    void DrawTable(int recordHotSpots);
+    // The X axis title (first Y title in histogram mode) over the row labels.
+    void DrawTableCornerCaption();
+
     // --- Repainting changed areas (plotting/repaintareas.cpp), through
     //     RBaseEnt::RepaintImageRect ---------------------------------------------
     // The grid area, with the X-axis label rows when bWithAxisLabels is set.
     void InvalidateGraphArea(int bWithAxisLabels);
     // The data table, while one is shown.
     void InvalidateTableArea();
+    // The legend entries of the subset page (a subset scroll).
+    void InvalidateLegendArea();
 
     // --- Class members, in the order they are constructed -------------------
     CTrimString m_szLeftMarginText;           // 3052

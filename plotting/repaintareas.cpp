@@ -1,8 +1,10 @@
 // Repainting only what changed after a partial rebuild: the grid area with or
 // without its axis-label rows, and the data table.
 #include "engine/basegrph.h"
+#include "engine/legendentries.h"
 #include "framework/truncproduct.h"
 #include "ovgraphs.h"
+#include <algorithm>
 
 namespace {
 
@@ -54,4 +56,24 @@ void BaseGrph::InvalidateTableArea()
     if (m_nActiveGraphOrTable == kTableOnly)
         rc.top -= m_nXLabelHeight + m_nXTickHeight;   // the point labels above it
     RepaintImageRect(rc);
+}
+
+// The first row's entries of the page, then the second row's; the pitch is
+// the legend drawer's own.
+void BaseGrph::InvalidateLegendArea()
+{
+    if (m_nActiveGraphOrTable == kTableOnly)
+        return;
+    const int h = m_nLegendTextHeight;
+    const int P = OvLegendPitch(*this);
+    const int E = m_nLegendSecondRowCount > 0 ? 2 * h : 0;
+    const int Y0 = OvLegendBaseLine(*this);
+    const int nPixel = OvTruncProduct(m_fUnitsPerPixelY, 1.0f);
+    const int nFirst = std::min(m_nActiveScrollingSubsets, m_nLegendFirstRowCount);
+    const int nTop = Y0 - 2 * h - E;
+    RepaintImageRect(RECT{m_rcGrid.left, nTop, m_rcGrid.left + nFirst * P, nTop + 2 * h - nPixel});
+    if (m_nActiveScrollingSubsets <= m_nLegendFirstRowCount)
+        return;
+    const int nSecond = m_nActiveScrollingSubsets - m_nLegendFirstRowCount;
+    RepaintImageRect(RECT{m_rcGrid.left, Y0 - 2 * h, m_rcGrid.left + nSecond * P, Y0 - nPixel});
 }

@@ -127,4 +127,33 @@ TEST(RepaintAreas, WithoutAHostWindowTheClientPixelsAreInvalidatedWithoutErasing
     ValidateRect(chart.Handle(), NULL);
 }
 
+// The legend entries of the page: the drawer's pitch (a third of the axis
+// for one entry a row), the raised first row, then the second row.
+TEST(RepaintAreas, TheLegendAreaCoversThePageEntriesInTheirRows)
+{
+    LaidOut l;
+    BaseGrph& g = *l.chart.operator->();
+    g.m_nXAxisLength = 3000;
+    g.m_nLegendTextHeight = 60;
+    g.m_fUnitsPerPixelY = 12.6f;
+    g.m_nActiveScrollingSubsets = 2;
+    g.m_nLegendFirstRowCount = 1;
+    g.m_nLegendSecondRowCount = 1;
+    g.InvalidateLegendArea();
+    const std::vector<SinkMessage> m = l.host.Of(OVM_INVALIDATE);
+    ASSERT_EQ(m.size(), 2u);
+    ExpectRect(m[0].rect, 1000, 755, 2000, 863);
+    ExpectRect(m[1].rect, 1000, 875, 2000, 983);
+    l.host.Clear();
+
+    g.m_nLegendFirstRowCount = 4;
+    g.m_nLegendSecondRowCount = 0;
+    g.InvalidateLegendArea();
+    ExpectRect(l.Only(), 1000, 875, 2500, 983);
+
+    g.m_nActiveGraphOrTable = 1;
+    g.InvalidateLegendArea();
+    EXPECT_TRUE(l.host.Of(OVM_INVALIDATE).empty()) << "no legend beside a table alone";
+}
+
 } // namespace

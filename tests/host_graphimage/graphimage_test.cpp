@@ -99,6 +99,9 @@ TEST_F(HostGraphImageTest, BarsAndPointsFollowThePlottingMethod)
     };
     const int aTypes[] = {OVMARK_FILLEDSQUARE, OVMARK_FILLEDSQUARE};
     ASSERT_TRUE(OVvset(m_hChart, OVP_naSUBSETPOINTTYPES, aTypes, 2));
+    // A legend list of no shown subset: no legend boxes among the shapes.
+    const int aNoLegend[] = {99};
+    ASSERT_TRUE(OVvset(m_hChart, OVP_naLEGENDSUBSETS, aNoLegend, 1));
     ASSERT_TRUE(OVnset(m_hChart, OVP_nNOSTACKING, 0));
     ASSERT_TRUE(OVnset(m_hChart, OVP_nDATAHOTSPOTS, 1));
     for (const Case& c : aCases) {

@@ -61,6 +61,16 @@ public:
         g.m_paTableSubsets = &g.m_aAllSubsets;
         g.m_nWidestSubsetLabel = -1;
         g.m_nWidestPointLabel = -1;
+        ShowOnFirstAxis();
+    }
+
+    // The shown subsets as the first visible axis's, as the renderer hands
+    // them on.
+    void ShowOnFirstAxis()
+    {
+        BaseGrph& g = *m_p;
+        g.m_aVisibleAxisSubsets[0].Copy(*g.m_paSubsetsToGraph);
+        g.m_nVisibleNormalCount[0] = g.m_paSubsetsToGraph->GetSize();
     }
 
     void SetSubsetLabels(const std::string& szLabel)

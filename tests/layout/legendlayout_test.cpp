@@ -149,6 +149,7 @@ TEST(LegendLayout, EntryCountCorrections)
         LayoutChart chart;
         BaseGrph& g = chart.G();
         c.setup(g);
+        chart.ShowOnFirstAxis();
         g.LayoutSubsetLegend(0);
         EXPECT_EQ(g.m_nLegendFirstRowCount, c.nEntries);
         EXPECT_EQ(g.m_nLegendSecondRowCount, 0);
