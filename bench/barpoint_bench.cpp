@@ -10,37 +10,16 @@
 #include <algorithm>
 #include <cstdio>
 #include <vector>
-#include "classlib/app.h"
+#include "bench/benchcommon.h"
 #include "classlib/gdi.h"
 #include "engine/basegrph.h"
-#include "interface/chartapp.h"
 #include "interface/chartlookup.h"
 #include "ovgraphs.h"
 
 namespace {
 
-const int kRuns = 7;
 const int kMarkerHalf = 22;
 
-double Seconds(const LARGE_INTEGER& from, const LARGE_INTEGER& to)
-{
-    LARGE_INTEGER f;
-    QueryPerformanceFrequency(&f);
-    return (double)(to.QuadPart - from.QuadPart) / (double)f.QuadPart;
-}
-
-template <class Fn> double BestOf(Fn fn)
-{
-    double dBest = 1e30;
-    for (int i = 0; i < kRuns; ++i) {
-        LARGE_INTEGER t0, t1;
-        QueryPerformanceCounter(&t0);
-        fn();
-        QueryPerformanceCounter(&t1);
-        dBest = std::min(dBest, Seconds(t0, t1));
-    }
-    return dBest;
-}
 
 // The floor: n rectangles or ellipses across the grid, each with its own
 // place, in runs of nPerRun that share a pen and brush.
@@ -154,11 +133,5 @@ int Run()
 
 int main()
 {
-    if (AfxGetApp() != static_cast<CWinApp*>(&theApp) || !OvModuleStartup(GetModuleHandleA(NULL))) {
-        std::printf("the library did not start\n");
-        return 1;
-    }
-    const int nResult = Run();
-    OvModuleShutdown();
-    return nResult;
+    return RunInModule(Run);
 }

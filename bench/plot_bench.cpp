@@ -12,37 +12,16 @@
 #include <algorithm>
 #include <cstdio>
 #include <vector>
-#include "classlib/app.h"
+#include "bench/benchcommon.h"
 #include "classlib/gdi.h"
 #include "engine/basegrph.h"
-#include "interface/chartapp.h"
 #include "interface/chartlookup.h"
 #include "ovgraphs.h"
 
 namespace {
 
 const int kSizes[] = {10000, 100000, 1000000};
-const int kRuns = 7;
 
-double Seconds(const LARGE_INTEGER& from, const LARGE_INTEGER& to)
-{
-    LARGE_INTEGER f;
-    QueryPerformanceFrequency(&f);
-    return (double)(to.QuadPart - from.QuadPart) / (double)f.QuadPart;
-}
-
-template <class Fn> double BestOf(Fn fn)
-{
-    double dBest = 1e30;
-    for (int i = 0; i < kRuns; ++i) {
-        LARGE_INTEGER t0, t1;
-        QueryPerformanceCounter(&t0);
-        fn();
-        QueryPerformanceCounter(&t1);
-        dBest = std::min(dBest, Seconds(t0, t1));
-    }
-    return dBest;
-}
 
 char g_szMetafilePath[MAX_PATH];
 
@@ -192,18 +171,15 @@ int Run()
 
 int main()
 {
-    if (AfxGetApp() != static_cast<CWinApp*>(&theApp) || !OvModuleStartup(GetModuleHandleA(NULL))) {
-        std::printf("the library did not start\n");
-        return 1;
-    }
-    char szDir[MAX_PATH];
-    const DWORD nDir = GetTempPathA(MAX_PATH, szDir);
-    if (nDir == 0 || nDir >= MAX_PATH || !GetTempFileNameA(szDir, "ovb", 0, g_szMetafilePath)) {
-        std::printf("no file to write the metafiles to\n");
-        return 1;
-    }
-    const int nResult = Run();
-    DeleteFileA(g_szMetafilePath);
-    OvModuleShutdown();
-    return nResult;
+    return RunInModule([] {
+        char szDir[MAX_PATH];
+        const DWORD nDir = GetTempPathA(MAX_PATH, szDir);
+        if (nDir == 0 || nDir >= MAX_PATH || !GetTempFileNameA(szDir, "ovb", 0, g_szMetafilePath)) {
+            std::printf("no file to write the metafiles to\n");
+            return 1;
+        }
+        const int nResult = Run();
+        DeleteFileA(g_szMetafilePath);
+        return nResult;
+    });
 }

@@ -9,8 +9,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <vector>
-#include "classlib/app.h"
-#include "interface/chartapp.h"
+#include "bench/benchcommon.h"
 #include "ovgraphs.h"
 
 namespace {
@@ -22,13 +21,6 @@ const struct {
     int nKind;
     const char* pszName;
 } kKinds[] = {{OVOT_GRAPH, "graph"}, {OVOT_SGRAPH, "scientific"}, {OVOT_PGRAPH, "polar"}};
-
-double Seconds(const LARGE_INTEGER& from, const LARGE_INTEGER& to)
-{
-    LARGE_INTEGER f;
-    QueryPerformanceFrequency(&f);
-    return (double)(to.QuadPart - from.QuadPart) / (double)f.QuadPart;
-}
 
 template <class Fn> double Timed(Fn fn)
 {
@@ -103,11 +95,5 @@ int Run()
 
 int main()
 {
-    if (AfxGetApp() != static_cast<CWinApp*>(&theApp) || !OvModuleStartup(GetModuleHandleA(NULL))) {
-        std::printf("the library did not start\n");
-        return 1;
-    }
-    const int nResult = Run();
-    OvModuleShutdown();
-    return nResult;
+    return RunInModule(Run);
 }

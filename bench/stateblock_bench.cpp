@@ -6,8 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <vector>
-#include "classlib/app.h"
-#include "interface/chartapp.h"
+#include "bench/benchcommon.h"
 #include "interface/chartlookup.h"
 #include "ovgraphs.h"
 
@@ -15,13 +14,6 @@ namespace {
 
 const int kValuesPerArray = 65535;
 const long long kTotalValues = 1000000;
-
-double Seconds(const LARGE_INTEGER& from, const LARGE_INTEGER& to)
-{
-    LARGE_INTEGER f;
-    QueryPerformanceFrequency(&f);
-    return (double)(to.QuadPart - from.QuadPart) / (double)f.QuadPart;
-}
 
 void Fill(NCFloatArray& a, float first)
 {
@@ -98,10 +90,5 @@ int Run()
 
 int main()
 {
-    // Naming the application object links it in, as the DLL does.
-    if (AfxGetApp() != static_cast<CWinApp*>(&theApp) || !OvModuleStartup(GetModuleHandleA(NULL)))
-        return 1;
-    const int nResult = Run();
-    OvModuleShutdown();
-    return nResult;
+    return RunInModule(Run);
 }
