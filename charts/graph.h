@@ -10,4 +10,6 @@ public:
     BOOL Reinitialize() override;
     // The image in the graph's drawing order (charts/graphrender.cpp).
     BOOL ResetImage(int nAction, int nWidth, int nHeight) override;
+    // The chart's data as text (charts/*textexport.cpp).
+    int LaunchTextExport(BOOL bToFile, LPCSTR lpszFileName) override;
 };

@@ -9,6 +9,8 @@ public:
     PGraph();
 
     BOOL Reinitialize() override;
+    // The chart's data as text (charts/*textexport.cpp).
+    int LaunchTextExport(BOOL bToFile, LPCSTR lpszFileName) override;
     // The common part, the graph part (which repeats the common part), then the
     // polar graph's own fields.
     void SerializeProperties(CArchive& ar, BOOL bPartial) override;

@@ -8,4 +8,6 @@ public:
     SGraph();
 
     BOOL Reinitialize() override;
+    // The chart's data as text (charts/*textexport.cpp).
+    int LaunchTextExport(BOOL bToFile, LPCSTR lpszFileName) override;
 };

@@ -66,6 +66,7 @@ void BuildPointTotals(BaseGrph& g, AxisRun& run)
     const int nPoints = g.m_nPoints > 0 ? g.m_nPoints : 0;
     g.m_pdPointTotals = static_cast<double*>(
         OvAlloc(OvCheckedArrayBytes(nPoints > 0 ? (size_t)nPoints : 1, sizeof(double))));
+    g.m_nPointTotals = nPoints;
     for (int p = 0; p < nPoints; ++p)
         g.m_pdPointTotals[p] = 0.0;
 

@@ -384,6 +384,7 @@ public:
     BOOL m_bStackedScale = 0;
     BOOL m_bPercentScale = 0;
     double* m_pdPointTotals = nullptr;        // owned, from OvAlloc: one total per point
+    int m_nPointTotals = 0;                   // points m_pdPointTotals holds
     double m_dTotalsMin = 1.0;
     double m_dTotalsMax = 100.0;
     BOOL m_bHistogram = 0;

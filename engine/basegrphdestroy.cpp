@@ -11,4 +11,5 @@ void BaseGrph::FreePointTotals()
 {
     OvFree(m_pdPointTotals);
     m_pdPointTotals = nullptr;
+    m_nPointTotals = 0;
 }

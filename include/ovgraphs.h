@@ -597,6 +597,36 @@ typedef struct tagOVDATETIME {
 typedef char ovgraphs_ovdatetime_size_check[(sizeof(OVDATETIME) == 32) ? 1 : -1];
 /* ---- end of serial dates ---- */
 
+/* ---- Text-export request ---- */
+/* The text-export request a chart kind fills and the text-export dialog
+   completes; twenty 32-bit fields. */
+typedef struct tagTEXTEXPORTREQ {
+    LPCSTR lpszDataType1;       /* label of each data-type choice; null hides it */
+    LPCSTR lpszDataType2;
+    LPCSTR lpszDataType3;
+    DWORD  dwDataTypeMask;      /* bit i enables data-type choice i */
+    int   *pnSubsetSel;         /* selected subset indexes */
+    int    nSubsetSel;          /* their number; 0 all */
+    int   *pnPointSel;          /* selected point indexes */
+    int    nPointSel;           /* their number; 0 all */
+    int    nRange;              /* 0 all data, 1 selected data */
+    int    nWhat;               /* 0 data, 1 data and labels */
+    int    nOrder;              /* table: 0 subsets/points, 1 points/subsets; list: 0 tab, 1 comma */
+    int    nStyle;              /* 0 table, 1 list */
+    int    nDataType;           /* the data-type choice, 0 to 2 */
+    int    nPrecision;          /* 0 current precision, 1 maximum */
+    BOOL   bRowsAreSubsets;
+    int    nCellsPerValue;      /* cells a value takes in list style */
+    int    nHeaderRows;         /* 1 with a header row of labels */
+    int    nLabelColumns;       /* 1 when each row starts with its label */
+    void  *pRows;               /* the library's own row and column lists */
+    void  *pColumns;
+} TEXTEXPORTREQ, *LPTEXTEXPORTREQ;
+#ifndef _WIN64
+typedef char ovgraphs_textexportreq_size_check[(sizeof(TEXTEXPORTREQ) == 80) ? 1 : -1];
+#endif
+/* ---- end of text-export request ---- */
+
 #ifdef __cplusplus
 extern "C" {
 #endif

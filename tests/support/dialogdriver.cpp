@@ -103,7 +103,7 @@ void DialogDriver::Disarm()
 
 DialogDriver &DialogDriver::Add(Op op, int nId, const std::string &text, bool bFlag)
 {
-    m_steps.push_back(Step{op, nId, text, bFlag, m_dwStepTimeout});
+    m_steps.push_back(Step{op, nId, text, bFlag, m_dwStepTimeout, {}});
     return *this;
 }
 
@@ -115,6 +115,13 @@ DialogDriver &DialogDriver::SelectCombo(int nId, const std::string &item) { retu
 DialogDriver &DialogDriver::SelectList(int nId, const std::string &item) { return Add(kList, nId, item); }
 DialogDriver &DialogDriver::Press(int nId) { return Add(kPress, nId); }
 DialogDriver &DialogDriver::PressText(const std::string &caption) { return Add(kPressText, 0, caption); }
+
+DialogDriver &DialogDriver::Do(std::function<void()> fn)
+{
+    Add(kDo, 0);
+    m_steps.back().fn = std::move(fn);
+    return *this;
+}
 
 DialogDriver &DialogDriver::StepTimeout(DWORD dwMs)
 {
@@ -139,10 +146,10 @@ std::string DialogDriver::Report() const
 std::string DialogDriver::Describe(const Step &s) const
 {
     static const char *const kNames[] = {"ReadText", "ReadAllTexts", "SetText", "Check",
-                                         "SelectCombo", "SelectList", "Press", "PressText"};
+                                         "SelectCombo", "SelectList", "Press", "PressText", "Do"};
     size_t i = size_t(&s - m_steps.data());
     std::string d = "step " + std::to_string(i + 1) + " " + kNames[s.op] + "(";
-    if (s.op != kReadAll && s.op != kPressText)
+    if (s.op != kReadAll && s.op != kPressText && s.op != kDo)
         d += std::to_string(s.nId);
     if (!s.text.empty())
         d += std::string(s.op == kPressText ? "" : ", ") + "\"" + s.text + "\"";
@@ -259,6 +266,11 @@ DialogDriver::Outcome DialogDriver::Click(HWND hCtl, std::string *pWhy)
 
 DialogDriver::Outcome DialogDriver::Run(const Step &s, std::string *pWhy)
 {
+    if (s.op == kDo) {
+        if (s.fn)
+            s.fn();
+        return kDone;
+    }
     if (s.op == kReadAll) {
         m_texts.clear();
         for (HWND h : Children(m_hDlg))

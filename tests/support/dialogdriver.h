@@ -9,6 +9,7 @@
 //   EXPECT_TRUE(drive.Ok()) << drive.Report();
 #pragma once
 #include <windows.h>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -34,6 +35,8 @@ public:
     DialogDriver &SelectList(int nId, const std::string &item);
     DialogDriver &Press(int nId);           // BM_CLICK, posted; radio buttons too
     DialogDriver &PressText(const std::string &caption);   // button caption, '&' ignored
+    // Runs fn on the test thread while the dialog is open (changing what a retry will meet).
+    DialogDriver &Do(std::function<void()> fn);
     // Time allowed to each step added after this call (default 2000 ms).
     DialogDriver &StepTimeout(DWORD dwMs);
 
@@ -47,7 +50,7 @@ public:
     const std::vector<std::string> &Texts() const { return m_texts; }
 
 private:
-    enum Op { kRead, kReadAll, kSet, kCheck, kCombo, kList, kPress, kPressText };
+    enum Op { kRead, kReadAll, kSet, kCheck, kCombo, kList, kPress, kPressText, kDo };
     enum Outcome { kDone, kDonePosted, kNotReady };
     struct Step {
         Op op;
@@ -55,6 +58,7 @@ private:
         std::string text;
         bool bFlag;
         DWORD dwTimeout;
+        std::function<void()> fn;
     };
 
     static void CALLBACK TimerProc(HWND, UINT, UINT_PTR idEvent, DWORD);
