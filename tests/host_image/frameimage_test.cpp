@@ -1,6 +1,7 @@
 // The chart image at the host's door: OVresetimage builds it, OVgetmeta hands
 // it out; the metafile holds the image extents, the panel with its shadow, the
-// desk and the titles in their fonts, as a kind's frame draws them.
+// desk and the titles in their fonts, as a kind's frame draws them around its
+// plot (here a pie's).
 #include <gtest/gtest.h>
 #include <windows.h>
 #include <string>
@@ -62,6 +63,15 @@ protected:
 
 using Points = std::vector<MetaPoint>;
 
+// Position of the first record with these points, or the record count.
+size_t FindRecord(const std::vector<MetaRecord>& r, MetaKind kind, const Points& points)
+{
+    for (size_t i = 0; i < r.size(); ++i)
+        if (r[i].kind == kind && r[i].points == points)
+            return i;
+    return r.size();
+}
+
 // The grid: the image less a margin of 24 on each side, less the titles'
 // room at the top (295 + 197 + 49), less another margin and the shadow depth.
 const short kLeft = 48, kTop = 24 + 295 + 197 + 49 + 24, kRight = 4898, kBottom = 4898;
@@ -99,39 +109,47 @@ TEST_F(FrameImageTest, PanelShadowDeskAndFrameAreDrawnInTheirColours)
     EXPECT_EQ(r[2].state.pen.crColor, kGraphFore);
     EXPECT_EQ(r[2].state.brush.crColor, kGraphBack);
 
-    // The desk around the panel.
+    // The desk around the panel, after what the plot drew in it.
     const Points aDesk[] = {
         {{0, 0}, {5000, 0}, {5000, kTop}, {0, kTop}},
         {{0, kTop}, {kLeft, kTop}, {kLeft, kBottom}, {0, kBottom}},
         {{kRight, kTop}, {5000, kTop}, {5000, kBottom}, {kRight, kBottom}},
         {{0, kBottom}, {5000, kBottom}, {5000, 5000}, {0, 5000}},
     };
-    for (int i = 0; i < 4; ++i) {
+    const size_t d = FindRecord(r, MetaKind::Polygon, aDesk[0]);
+    ASSERT_LT(d + 6, r.size());
+    EXPECT_GT(d, 3u) << "the pie lies between the panel and the desk";
+    for (size_t i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(r[3 + i].kind, MetaKind::Polygon);
-        EXPECT_EQ(r[3 + i].points, aDesk[i]);
-        EXPECT_EQ(r[3 + i].state.brush.crColor, kDeskBack);
-        EXPECT_EQ(r[3 + i].state.pen.crColor, kDeskBack);
-        EXPECT_EQ(r[3 + i].state.pen.nWidth, 1);
+        EXPECT_EQ(r[d + i].kind, MetaKind::Polygon);
+        EXPECT_EQ(r[d + i].points, aDesk[i]);
+        EXPECT_EQ(r[d + i].state.brush.crColor, kDeskBack);
+        EXPECT_EQ(r[d + i].state.pen.crColor, kDeskBack);
+        EXPECT_EQ(r[d + i].state.pen.nWidth, 1);
     }
 
     // The shadow and the frame once more, over what the plot drew.
-    EXPECT_EQ(r[7].points, shadowBottom);
-    EXPECT_EQ(r[8].points, shadowRight);
-    EXPECT_EQ(r[9].kind, MetaKind::Polyline);
-    EXPECT_EQ(r[9].points, (Points{{kLeft, kTop}, {kRight, kTop}, {kRight, kBottom},
-                                   {kLeft, kBottom}, {kLeft, kTop}}));
-    EXPECT_EQ(r[9].state.pen.crColor, kGraphFore);
+    EXPECT_EQ(r[d + 4].points, shadowBottom);
+    EXPECT_EQ(r[d + 5].points, shadowRight);
+    EXPECT_EQ(r[d + 6].kind, MetaKind::Polyline);
+    EXPECT_EQ(r[d + 6].points, (Points{{kLeft, kTop}, {kRight, kTop}, {kRight, kBottom},
+                                       {kLeft, kBottom}, {kLeft, kTop}}));
+    EXPECT_EQ(r[d + 6].state.pen.crColor, kGraphFore);
 }
 
 TEST_F(FrameImageTest, TitlesAreDrawnOverThePlotInTheirFonts)
 {
-    EXPECT_EQ(m_reader.Texts(), (std::vector<std::string>{"Main Title", "Sub Title"}));
+    const std::vector<std::string> texts = m_reader.Texts();
+    ASSERT_GE(texts.size(), 2u);
+    EXPECT_EQ(std::vector<std::string>(texts.end() - 2, texts.end()),
+              (std::vector<std::string>{"Main Title", "Sub Title"}));
     const MetaRecord* pMain = m_reader.FindText("Main Title");
     const MetaRecord* pSub = m_reader.FindText("Sub Title");
     ASSERT_NE(pMain, nullptr);
     ASSERT_NE(pSub, nullptr);
-    EXPECT_GT(pMain->nIndex, m_reader.Records()[9].nIndex);   // the titles layer plays after the plot
+    const std::vector<const MetaRecord*> frames = m_reader.OfKind(MetaKind::Polyline);
+    ASSERT_FALSE(frames.empty());
+    EXPECT_GT(pMain->nIndex, frames.back()->nIndex);   // the titles layer plays after the plot
 
     EXPECT_EQ(pMain->points[0], (MetaPoint{2500, 0}));
     EXPECT_EQ(pMain->state.uTextAlign, (UINT)(TA_CENTER | TA_TOP));
@@ -160,7 +178,7 @@ TEST_F(FrameImageTest, PlayedImageShowsDeskPanelShadowAndTitle)
     ASSERT_TRUE(probe.IsValid());
     ASSERT_TRUE(probe.PlayMetafile(m_hImage, 5000, 5000));
     EXPECT_TRUE(probe.Near(2, 250, kDeskBack));        // desk, left of the panel
-    EXPECT_TRUE(probe.Near(250, 250, kGraphBack));     // inside the panel
+    EXPECT_TRUE(probe.Near(8, 480, kGraphBack));       // inside the panel, off the pie
     EXPECT_TRUE(probe.Near(494, 250, kShadow));        // right shadow strip
     EXPECT_TRUE(probe.Near(250, 494, kShadow));        // bottom shadow strip
     EXPECT_TRUE(probe.Near(498, 498, kDeskBack));

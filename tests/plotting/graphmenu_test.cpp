@@ -1,27 +1,9 @@
 // The Graph popup menu built by each re-initialisation: its items in order,
 // those that depend on the chart's settings, and the graph submenus.
 #include "plotfixture.h"
+#include "support/menuitems.h"
 
 namespace {
-
-// "text=id" for a command, "text>" for a submenu, "-" for a separator.
-std::vector<std::string> ItemsOf(HMENU hMenu)
-{
-    std::vector<std::string> items;
-    for (int i = 0; i < GetMenuItemCount(hMenu); ++i) {
-        char sz[64] = {};
-        GetMenuStringA(hMenu, (UINT)i, sz, sizeof sz, MF_BYPOSITION);
-        const UINT uState = GetMenuState(hMenu, (UINT)i, MF_BYPOSITION);
-        // A submenu's state carries its item count in the high byte.
-        if (GetSubMenu(hMenu, i))
-            items.push_back(std::string(sz) + ">");
-        else if (uState & MF_SEPARATOR)
-            items.push_back("-");
-        else
-            items.push_back(std::string(sz) + "=" + std::to_string(GetMenuItemID(hMenu, i)));
-    }
-    return items;
-}
 
 using GraphMenuTest = PlotFixture;
 
@@ -35,7 +17,7 @@ TEST_F(GraphMenuTest, TheGraphMenuHoldsItsItemsInOrder)
     g.m_nComparisonSubsetCount[0] = 1;
     ASSERT_TRUE(g.Reinitialize());
     ASSERT_EQ(g.m_aComparisonSubsets[0].GetSize(), 1);
-    EXPECT_EQ(ItemsOf(g.m_hPopupMenu),
+    EXPECT_EQ(MenuItemsOf(g.m_hPopupMenu),
               (std::vector<std::string>{"&Viewing Style>", "Font &Size>", "&Numeric Precision>",
                                         "&Plotting Method>", "&Data Shadows=53009", "Grid &Lines>",
                                         "Grid In &Front=53036", "&Graph or Table>", "&What to Table>",
@@ -44,13 +26,13 @@ TEST_F(GraphMenuTest, TheGraphMenuHoldsItsItemsInOrder)
                                         "Undo &Zoom=53053", "-", "&Maximize=52994",
                                         "&Customization Dialog=52998", "E&xport Dialog=52995", "-",
                                         "&Help=53046"}));
-    EXPECT_EQ(ItemsOf(g.m_hGridMenu), (std::vector<std::string>{"Both Y and X Axis=53032", "Y Axis=53033",
+    EXPECT_EQ(MenuItemsOf(g.m_hGridMenu), (std::vector<std::string>{"Both Y and X Axis=53032", "Y Axis=53033",
                                                                 "X Axis=53034", "No Grid=53035"}));
-    EXPECT_EQ(ItemsOf(g.m_hGraphTableMenu),
+    EXPECT_EQ(MenuItemsOf(g.m_hGraphTableMenu),
               (std::vector<std::string>{"Graph=53037", "Table=53038", "Graph with Table=53039"}));
-    EXPECT_EQ(ItemsOf(g.m_hLabelOrientMenu),
+    EXPECT_EQ(MenuItemsOf(g.m_hLabelOrientMenu),
               (std::vector<std::string>{"Auto=53056", "Vertical=53057", "Horizontal=53058"}));
-    EXPECT_EQ(ItemsOf(g.m_hTableWhatMenu),
+    EXPECT_EQ(MenuItemsOf(g.m_hTableWhatMenu),
               (std::vector<std::string>{"Graphed Subsets=53040", "All Subsets=53041"}));
 }
 
@@ -63,7 +45,7 @@ TEST_F(GraphMenuTest, OptionalItemsFollowTheSettings)
     g.m_nComparisonSubsetCount[0] = 0;
     g.m_bAllowMethodChange = FALSE;
     ASSERT_TRUE(g.Reinitialize());
-    EXPECT_EQ(ItemsOf(g.m_hPopupMenu),
+    EXPECT_EQ(MenuItemsOf(g.m_hPopupMenu),
               (std::vector<std::string>{"&Viewing Style>", "Font &Size>", "&Numeric Precision>",
                                         "&Data Shadows=53009", "Grid &Lines>", "Grid In &Front=53036",
                                         "&Graph or Table>", "&What to Table>", "Point Label &Orientation>",
@@ -81,7 +63,7 @@ TEST_F(GraphMenuTest, TheMethodMenuOffersWhatIsAllowed)
     g.m_bNoStacking = TRUE;
     g.m_nHighLowStyle[0] = 0;
     ASSERT_TRUE(g.Reinitialize());
-    EXPECT_EQ(ItemsOf(g.m_hPlotMethodMenu),
+    EXPECT_EQ(MenuItemsOf(g.m_hPlotMethodMenu),
               (std::vector<std::string>{"Line=53010", "Horizontal Bar=53028", "Point=53012", "Area=53013",
                                         "Points+BestFitLine=53018", "Points+BestFitLine II=53019",
                                         "Points+BestFitCurve=53023", "Points+BestFitCurve II=53024",
@@ -91,7 +73,7 @@ TEST_F(GraphMenuTest, TheMethodMenuOffersWhatIsAllowed)
                           Case{4, "Open/High/Low/Close"}, Case{5, "Box Plot"}, Case{9, "Illegal Plot Type"}}) {
         g.m_nHighLowStyle[0] = c.nStyle;
         ASSERT_TRUE(g.Reinitialize());
-        const std::vector<std::string> items = ItemsOf(g.m_hPlotMethodMenu);
+        const std::vector<std::string> items = MenuItemsOf(g.m_hPlotMethodMenu);
         ASSERT_FALSE(items.empty());
         EXPECT_EQ(items.back(), std::string(c.pszText) + "=53021") << c.nStyle;
     }
