@@ -264,6 +264,20 @@ TEST(TextExport, CancelOrAFailedFileLeavesNothingBehind)
     EXPECT_EQ(clipboard::ReadText(), "before");
 }
 
+TEST(TextExport, RetryAfterAFailedOpenWritesTheFile)
+{
+    SmallChart chart(OVOT_GRAPH);
+    // Held open without sharing until the user has seen the open error.
+    ScratchFile file("held.txt");
+    HANDLE h = CreateFileA(file.Path(), GENERIC_WRITE, 0, NULL, CREATE_ALWAYS, 0, NULL);
+    ASSERT_NE(h, INVALID_HANDLE_VALUE);
+    DialogDriver error("Error");
+    error.Do([&] { CloseHandle(h); }).Press(IDRETRY);
+    EXPECT_EQ(ExportWith(chart, TRUE, file.Path(), [](DialogDriver& d) { d.Press(kData); }), 1);
+    EXPECT_TRUE(error.Ok()) << error.Report();
+    EXPECT_EQ(file.Read(), "1.5\t2.2\t3.0\r\n-4.0\t5.0\t6.0\r\n");
+}
+
 TEST(TextExport, HelpOpensTheDialogsTopic)
 {
     WinHelpCatcher help;
