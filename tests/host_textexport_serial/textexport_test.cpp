@@ -228,6 +228,28 @@ TEST(TextExport, TheDialogOffersWhatTheKindExports)
     }
 }
 
+TEST(TextExport, TheCaptionNamesTheChartByItsTitle)
+{
+    const std::string sLong(60, 'T');
+    const struct {
+        std::string title, subtitle, caption;
+    } kTitles[] = {
+        {"Sales", "Quarterly", "Export Sales Data"},
+        {"", "Quarterly", "Export Quarterly Data"},
+        {sLong, "", "Export " + sLong.substr(0, 48) + " Data"},
+    };
+    for (const auto& t : kTitles) {
+        SCOPED_TRACE(t.caption);
+        SmallChart chart(OVOT_PIECHART);
+        OVszset(chart, OVP_szMAINTITLE, t.title.c_str());
+        OVszset(chart, OVP_szSUBTITLE, t.subtitle.c_str());
+        DialogDriver drive(t.caption);
+        drive.Press(IDCANCEL);
+        EXPECT_EQ(OVlaunchtextexport(chart, FALSE, NULL), IDCANCEL);
+        EXPECT_TRUE(drive.Ok()) << drive.Report();
+    }
+}
+
 TEST(TextExport, ALabelHoldingATabIsWrittenAsItIs)
 {
     SmallChart chart(OVOT_GRAPH);
