@@ -203,6 +203,7 @@ TEST(TextExport, TheDialogOffersWhatTheKindExports)
         SmallChart chart(k.nKind);
         std::vector<std::string> shown;
         bool bEnabled = false, bTabEnabled = true, bListsEnabled = true;
+        COLORREF crBack = 0;
         DialogDriver drive(kCaption);
         drive.Do([&] {
             HWND hDlg = drive.Dialog();
@@ -217,6 +218,11 @@ TEST(TextExport, TheDialogOffersWhatTheKindExports)
             bEnabled = IsWindowEnabled(GetDlgItem(hDlg, kType1)) != 0;
             bTabEnabled = IsWindowEnabled(GetDlgItem(hDlg, kTab)) != 0;
             bListsEnabled = IsWindowEnabled(GetDlgItem(hDlg, kSubsetList)) != 0;
+            HDC hdc = GetDC(hDlg);
+            LOGBRUSH lb = {};
+            GetObjectA((HBRUSH)SendMessageA(hDlg, WM_CTLCOLORDLG, (WPARAM)hdc, (LPARAM)hDlg), sizeof lb, &lb);
+            crBack = lb.lbColor;
+            ReleaseDC(hDlg, hdc);
         });
         drive.Press(IDCANCEL);
         EXPECT_EQ(OVlaunchtextexport(chart, FALSE, NULL), IDCANCEL) << "Cancel's end code is the result";
@@ -225,6 +231,7 @@ TEST(TextExport, TheDialogOffersWhatTheKindExports)
         EXPECT_EQ(bEnabled, k.bEnabled);
         EXPECT_FALSE(bTabEnabled) << "the delimiters wait for the list style";
         EXPECT_FALSE(bListsEnabled) << "the lists wait for Selected Data";
+        EXPECT_EQ(crBack, RGB(192, 192, 192)) << "the library's dialog colour";
     }
 }
 
