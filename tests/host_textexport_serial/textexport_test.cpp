@@ -204,6 +204,7 @@ TEST(TextExport, TheDialogOffersWhatTheKindExports)
         std::vector<std::string> shown;
         bool bEnabled = false, bTabEnabled = true, bListsEnabled = true;
         COLORREF crBack = 0;
+        bool bFirstChecked = false;
         DialogDriver drive(kCaption);
         drive.Do([&] {
             HWND hDlg = drive.Dialog();
@@ -216,6 +217,7 @@ TEST(TextExport, TheDialogOffersWhatTheKindExports)
                 }
             }
             bEnabled = IsWindowEnabled(GetDlgItem(hDlg, kType1)) != 0;
+            bFirstChecked = SendMessageA(GetDlgItem(hDlg, kType1), BM_GETCHECK, 0, 0) == BST_CHECKED;
             bTabEnabled = IsWindowEnabled(GetDlgItem(hDlg, kTab)) != 0;
             bListsEnabled = IsWindowEnabled(GetDlgItem(hDlg, kSubsetList)) != 0;
             HDC hdc = GetDC(hDlg);
@@ -229,6 +231,7 @@ TEST(TextExport, TheDialogOffersWhatTheKindExports)
         EXPECT_TRUE(drive.Ok()) << drive.Report();
         EXPECT_EQ(shown, k.types);
         EXPECT_EQ(bEnabled, k.bEnabled);
+        EXPECT_TRUE(bFirstChecked) << "the first data type starts chosen";
         EXPECT_FALSE(bTabEnabled) << "the delimiters wait for the list style";
         EXPECT_FALSE(bListsEnabled) << "the lists wait for Selected Data";
         EXPECT_EQ(crBack, RGB(192, 192, 192)) << "the library's dialog colour";
