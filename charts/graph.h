@@ -12,4 +12,7 @@ public:
     BOOL ResetImage(int nAction, int nWidth, int nHeight) override;
     // The chart's data as text (charts/*textexport.cpp).
     int LaunchTextExport(BOOL bToFile, LPCSTR lpszFileName) override;
+    // The stacked-area methods: bands of the shown subsets, as shares of the
+    // point totals when nPercent is 1 (charts/stackedarea.cpp).
+    void PlotStackedArea(int nPercent);
 };

@@ -1,6 +1,7 @@
 // The graph's plotting-method codes: which plotter, variant and legend sample
 // each code gives for the normal and for the comparison subsets of an axis.
 #include "charts/graphrender.h"
+#include "charts/graph.h"
 #include "engine/plotmethods.h"
 #include "plotting/plotvariants.h"
 
@@ -94,8 +95,18 @@ void OvRunPlotPlan(BaseGrph& g, const OvPlotPlan& plan, int nPosition)
     case OVPLOTTER_POINTS:
         g.PlotPoints(nPosition, plan.nVariant);
         break;
+    case OVPLOTTER_AREA:
+        g.PlotArea(nPosition);
+        break;
+    case OVPLOTTER_STACKEDAREA:
+        // The graph's own plotter; the other kinds have no stacked methods.
+        if (Graph* pGraph = dynamic_cast<Graph*>(&g))
+            pGraph->PlotStackedArea(plan.nVariant);
+        break;
+    case OVPLOTTER_HIGHLOW:
+        g.PlotHighLow(nPosition);
+        break;
     default:
-        // The area, stacked-area and high-low plotters join here.
         break;
     }
 }

@@ -86,9 +86,31 @@ size_t OvCheckedArrayBytes(size_t nCount, size_t nElementSize)
 }
 
 static volatile LONG s_nLiveBlocks = 0;
+static LONG s_nAllocationsAllowed = -1;
+
+LONG OvRefuseAllocationAfter(LONG nAllowed)
+{
+    const LONG nPending = s_nAllocationsAllowed;
+    s_nAllocationsAllowed = nAllowed < 0 ? -1 : nAllowed;
+    return nPending;
+}
+
+static bool AllocationRefused()
+{
+    if (s_nAllocationsAllowed < 0)
+        return false;
+    if (s_nAllocationsAllowed == 0) {
+        s_nAllocationsAllowed = -1;
+        return true;
+    }
+    --s_nAllocationsAllowed;
+    return false;
+}
 
 void* OvAlloc(size_t nBytes)
 {
+    if (AllocationRefused())
+        AfxThrowMemoryException();
     void* p = std::malloc(nBytes ? nBytes : 1);
     if (!p)
         AfxThrowMemoryException();

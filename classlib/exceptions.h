@@ -89,6 +89,11 @@ void* OvAlloc(size_t nBytes);
 void OvFree(void* p) noexcept;
 // Blocks from OvAlloc not yet freed: lets tests prove that failure paths leak nothing.
 LONG OvLiveBlocks();
+// Test hook: the next nAllowed blocks of OvAlloc are given and the one after
+// is refused with CMemoryException. A negative value switches it off.
+// Returns the blocks that were still to be given before the refusal, -1 when
+// none was pending.
+LONG OvRefuseAllocationAfter(LONG nAllowed);
 
 // Runs f, turning the standard library's allocation failures into CMemoryException.
 template <class F>

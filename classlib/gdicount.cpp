@@ -7,6 +7,7 @@
 namespace {
 
 long g_anLive[OVGDI_KINDS];
+long g_nCreationsAllowed = -1;
 
 std::set<HMETAFILE>& MetaFiles()
 {
@@ -64,4 +65,23 @@ long OvGdiLiveTotal()
     for (int i = 0; i < OVGDI_KINDS; i++)
         nTotal += OvGdiLiveCount(static_cast<OvGdiKind>(i));
     return nTotal;
+}
+
+long OvGdiRefuseCreationAfter(long nAllowed)
+{
+    const long nPending = g_nCreationsAllowed;
+    g_nCreationsAllowed = nAllowed < 0 ? -1 : nAllowed;
+    return nPending;
+}
+
+bool OvGdiCreationRefused()
+{
+    if (g_nCreationsAllowed < 0)
+        return false;
+    if (g_nCreationsAllowed == 0) {
+        g_nCreationsAllowed = -1;
+        return true;
+    }
+    --g_nCreationsAllowed;
+    return false;
 }

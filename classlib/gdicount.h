@@ -25,7 +25,17 @@ long OvGdiLiveCount(OvGdiKind kind);
 // Sum over every kind.
 long OvGdiLiveTotal();
 
+// Test hook: the next nAllowed pens, brushes, fonts, bitmaps, regions or
+// palettes are made and the one after is refused, as when the system runs out
+// of GDI resources (its Create returns FALSE, a creating constructor throws
+// CResourceException). A negative value switches the hook off. Returns the
+// creations that were still to be made before the refusal, -1 when none was
+// pending (the refusal has happened, or the hook was off).
+long OvGdiRefuseCreationAfter(long nAllowed);
+
 // Bookkeeping used by the wrappers only.
+// True when the hook refuses the creation now under way.
+bool OvGdiCreationRefused();
 void OvGdiCountUp(OvGdiKind kind);
 void OvGdiCountDown(OvGdiKind kind);
 void OvGdiTrackMetaFile(HMETAFILE hMetaFile);

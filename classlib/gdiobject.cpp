@@ -86,6 +86,10 @@ BOOL CGdiObject::AttachNew(HGDIOBJ hObject)
 {
     if (!hObject)
         return FALSE;
+    if (OvGdiCreationRefused()) {
+        ::DeleteObject(hObject);
+        return FALSE;
+    }
     try {
         if (Attach(hObject))
             return TRUE;

@@ -109,6 +109,12 @@ public:
     // Points, bubbles, fitted lines and curves, splines or joining lines of
     // the visible subsets of an axis position, by OVPOINTS_ variant.
     void PlotPoints(int nAxisPosition, int nVariant);
+    // Filled areas of the visible subsets of an axis position, with their
+    // edges, dots, hot spots and (scientific graph) data labels.
+    void PlotArea(int nAxisPosition);
+    // High-low, open-high-low-close or box items of the axis at a position,
+    // from consecutive subsets, in the axis's m_nHighLowStyle.
+    void PlotHighLow(int nAxisPosition);
 
     // --- Repainting changed areas (plotting/repaintareas.cpp), through
     //     RBaseEnt::RepaintImageRect ---------------------------------------------
@@ -384,7 +390,7 @@ public:
     BOOL m_bStackedScale = 0;
     BOOL m_bPercentScale = 0;
     double* m_pdPointTotals = nullptr;        // owned, from OvAlloc: one total per point
-    int m_nPointTotals = 0;                   // points m_pdPointTotals holds
+    int m_nPointTotals = 0;                   // entries m_pdPointTotals holds
     double m_dTotalsMin = 1.0;
     double m_dTotalsMax = 100.0;
     BOOL m_bHistogram = 0;

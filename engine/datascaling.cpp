@@ -65,7 +65,7 @@ void BaseGrph::ScaleDataSet(int axis, int set, float factor)
         break;
     case SET_TOTALS:
         if (m_pdPointTotals)
-            for (int p = 0; p < m_nPoints; ++p)
+            for (int p = 0; p < m_nPointTotals; ++p)
                 m_pdPointTotals[p] *= f;
         break;
     default:

@@ -50,3 +50,12 @@ inline void OvWriteX(BaseGrph& g, long long i, double v)
     else
         g.m_aXData.SetAt((int)i, (float)v);
 }
+
+// The total of point p that percentages are taken of; 0 when the totals do
+// not hold one for every point (the point count changed since they were made).
+inline double OvPointTotal(const BaseGrph& g, long long p)
+{
+    if (!g.m_pdPointTotals || g.m_nPointTotals != g.m_nPoints || p < 0 || p >= g.m_nPointTotals)
+        return 0.0;
+    return g.m_pdPointTotals[p];
+}

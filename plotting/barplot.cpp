@@ -7,42 +7,8 @@ namespace {
 
 // The graph's slot per point spacing when no bar width is set: 2 / 2.75.
 const double kAutoSlotDivisor = 2.75;
-// The range the graph's bar width is forced into.
-const double kMinBarWidth = 0.25;
-const double kMaxBarWidth = 1.0;
 // Offset of the data shadows, image units before the aspect correction.
 const int kShadowOffset = 20;
-
-std::vector<COLORREF> BarColors(BaseGrph& g, int nPosition)
-{
-    const NCUIntArray& aSubsets = g.m_aVisibleAxisSubsets[nPosition];
-    std::vector<COLORREF> colors;
-    colors.reserve(static_cast<size_t>(aSubsets.GetSize()));
-    for (int i = 0; i < aSubsets.GetSize(); ++i) {
-        if (g.m_nActiveViewingStyle != OVVIEW_COLOR)
-            colors.push_back(g.NextSubsetColor());
-        else
-            colors.push_back(g.m_aSubsetColors.GetAt(static_cast<int>(aSubsets.GetAt(i))));
-    }
-    return colors;
-}
-
-double HalfSlot(BaseGrph& g)
-{
-    if (g.m_nObjectType == OV_KIND_GRAPH) {
-        if (g.m_dBarWidth == 0.0)
-            return g.m_dXScale / kAutoSlotDivisor;
-        // Written so that a NaN width goes to the low end too.
-        if (!(g.m_dBarWidth >= kMinBarWidth))
-            g.m_dBarWidth = kMinBarWidth;
-        else if (g.m_dBarWidth > kMaxBarWidth)
-            g.m_dBarWidth = kMaxBarWidth;
-        return g.m_dBarWidth * 0.5 * g.m_dXScale;
-    }
-    if (g.m_dBarWidth == 0.0)
-        return g.m_dXScale * g.m_dAutoBarWidth / 2.0;
-    return g.m_dBarWidth * g.m_dXScale / 2.0;
-}
 
 // Side by side in the slot: the drawn subsets share it.
 double BarWidth(const OvBarCall& call)
@@ -127,9 +93,9 @@ OvBarCall::OvBarCall(BaseGrph& graph, CDC& context, int nAxisPosition, int nBarM
       bPerPoint(!graph.m_bHistogram && graph.m_aPointColors.GetSize() > 0),
       bSymbols(OvShowsSymbols(graph))
 {
-    colors = BarColors(graph, nAxisPosition);
+    colors = OvFillColors(graph, graph.m_aVisibleAxisSubsets[nAxisPosition]);
     OvMarkerHalfSize(graph, &hw, &hh);
-    H = HalfSlot(graph);
+    H = OvHalfItemWidth(graph, kAutoSlotDivisor);
     w = BarWidth(*this);
     blackBrush.CreateSolidBrush(RGB(0, 0, 0));
     blackPen.CreatePen(PS_SOLID, 1, RGB(0, 0, 0));
@@ -144,8 +110,8 @@ OvBarCall::OvBarCall(BaseGrph& graph, CDC& context, int nAxisPosition, int nBarM
 
 OvBarCall::~OvBarCall()
 {
-    dc.SelectStockObject(WHITE_BRUSH);
-    dc.SelectStockObject(BLACK_PEN);
+    dc.SelectObject(::GetStockObject(WHITE_BRUSH));
+    dc.SelectObject(::GetStockObject(BLACK_PEN));
 }
 
 void OvBarCall::SelectCurrent()
@@ -153,11 +119,11 @@ void OvBarCall::SelectCurrent()
     if (pBrush && pBrush->GetSafeHandle())
         dc.SelectObject(pBrush);
     else
-        dc.SelectStockObject(WHITE_BRUSH);
+        dc.SelectObject(::GetStockObject(WHITE_BRUSH));
     if (pPen && pPen->GetSafeHandle())
         dc.SelectObject(pPen);
     else
-        dc.SelectStockObject(BLACK_PEN);
+        dc.SelectObject(::GetStockObject(BLACK_PEN));
 }
 
 void BaseGrph::PlotBars(int nAxisPosition, int nMode)

@@ -9,16 +9,6 @@
 
 namespace {
 
-// A bar width as a whole number of image units: bounded by the clamp
-// window's span, so that an edge plus a width stays a 16-bit coordinate.
-int BarSpan(double w)
-{
-    const double dSpan = kBarClampWindow.fHigh - kBarClampWindow.fLow;
-    if (!std::isfinite(w))
-        return 0;
-    return static_cast<int>(std::fmax(-dSpan, std::fmin(dSpan, w)));
-}
-
 int Clamped(double v)
 {
     return OvClampCoord(v, kBarClampWindow);
@@ -45,7 +35,7 @@ void UsePointColor(OvBarCall& call, long long nIndex)
 
 double PercentOfTotal(const BaseGrph& g, double Y, int nPoint)
 {
-    const double dTotal = g.m_pdPointTotals && nPoint >= 0 && nPoint < g.m_nPoints ? g.m_pdPointTotals[nPoint] : 0.0;
+    const double dTotal = OvPointTotal(g, nPoint);
     return dTotal == 0.0 ? 0.0 : Y / dTotal * 100.0;
 }
 
@@ -110,7 +100,7 @@ RECT BarRect(OvBarCall& call, const OvBarSubset& sub, int j, const BarValues& v)
     const BaseGrph& g = call.g;
     const RECT& grid = g.m_rcGrid;
     const OvBarAxis& axis = sub.axis;
-    const int nWidth = BarSpan(call.w);
+    const int nWidth = OvClampSpan(call.w, kBarClampWindow);
     const double dSlotStart = v.x * g.m_dXScale - call.H;
     RECT rc = {};
     if (call.nMode == OVBARS_PLAIN) {
@@ -172,7 +162,7 @@ void RecordHotSpot(OvBarCall& call, const OvBarSubset& sub, const RECT& rc, int 
 
 void DrawSymbol(OvBarCall& call, const OvBarSubset& sub, const RECT& rc)
 {
-    const COLORREF crSymbol = sub.crColor == RGB(255, 255, 255) ? RGB(0, 0, 0) : RGB(255, 255, 255);
+    const COLORREF crSymbol = OvSymbolColor(sub.crColor);
     CPen pen;
     CBrush brush;
     pen.CreatePen(PS_SOLID, call.g.m_nThinLineWidth, crSymbol);

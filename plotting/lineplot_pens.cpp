@@ -32,8 +32,8 @@ OvLinePens::~OvLinePens()
 {
     // Stock objects back in before the pens and the brush go.
     if (m_bSelected) {
-        m_dc.SelectStockObject(BLACK_PEN);
-        m_dc.SelectStockObject(WHITE_BRUSH);
+        m_dc.SelectObject(::GetStockObject(BLACK_PEN));
+        m_dc.SelectObject(::GetStockObject(WHITE_BRUSH));
     }
 }
 

@@ -31,3 +31,13 @@ inline int OvClampCoord(double dValue, const OvClampWindow& window)
         return static_cast<int>(window.fHigh);
     return static_cast<int>(f);
 }
+
+// A width or height as a whole number of image units, bounded by the
+// window's span, so that an edge plus the span stays a 16-bit coordinate.
+inline int OvClampSpan(double dSpan, const OvClampWindow& window)
+{
+    const double dMax = static_cast<double>(window.fHigh) - window.fLow;
+    if (!std::isfinite(dSpan))
+        return 0;
+    return static_cast<int>(std::fmax(-dMax, std::fmin(dMax, dSpan)));
+}

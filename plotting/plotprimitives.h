@@ -61,6 +61,23 @@ private:
 // m_aVisibleAxisSubsets. aStyles is the plotter's per-subset style array.
 std::vector<COLORREF> OvSubsetDrawColors(BaseGrph& g, int nAxisPosition, const NCUIntArray& aStyles);
 
+// One fill colour per entry of a subset list, in its order, for the bars,
+// areas and high-low items: the next colour of the cycle in every style but
+// colour, else the subset's own colour (no black-or-white rule).
+std::vector<COLORREF> OvFillColors(BaseGrph& g, const NCUIntArray& aSubsets);
+
+// The colour of the Monochrome + Symbols symbols drawn over a shape of crShape.
+inline COLORREF OvSymbolColor(COLORREF crShape)
+{
+    return crShape == RGB(255, 255, 255) ? RGB(0, 0, 0) : RGB(255, 255, 255);
+}
+
+// Half the width of a bar slot or high-low item. The graph kind without a bar
+// width takes the point spacing divided by dAutoDivisor and otherwise forces
+// m_dBarWidth into 0.25 .. 1.0 for good; the other kinds use the automatic
+// bar width when none is set.
+double OvHalfItemWidth(BaseGrph& g, double dAutoDivisor);
+
 // The X and Y axis a subset is plotted against at an axis position.
 struct OvPointAxes {
     double dMinX;
@@ -78,6 +95,9 @@ OvPointAxes OvAxesOfSubset(const BaseGrph& g, int nAxisPosition, int nSubset);
 // without logarithm or axis minimum (the histogram's bin counts).
 POINT OvPointPosition(const BaseGrph& g, const OvPointAxes& axes, int nAxisPosition, double X,
                       double Y, bool bRaw = false);
+
+// Half width and height of the small dots and the data-point hot-spot boxes.
+POINT OvDotHalfSize(const BaseGrph& g);
 
 // Half width and height of a point marker, by m_nPointSize.
 void OvMarkerHalfSize(const BaseGrph& g, int* pnHalfWidth, int* pnHalfHeight);

@@ -64,7 +64,14 @@ void BaseGrph::SelectDataLabelFont(int* pnHeight, int* pnWidth, CDC* pDC, CFont&
         AfxThrowResourceException();
     if (!pDC)
         return;
-    pDC->SelectObject(&font);
+    try {
+        pDC->SelectObject(&font);
+    } catch (const CException&) {
+        // The font may have gone in before the failure: out again, so that
+        // the caller can delete it.
+        pDC->SelectObject(::GetStockObject(SYSTEM_FONT));
+        throw;
+    }
     pDC->SetTextColor(m_dwCurrentGraphForeColor);
     pDC->SetBkMode(TRANSPARENT);
     pDC->SetTextAlign(TA_LEFT | TA_TOP);

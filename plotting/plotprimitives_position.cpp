@@ -107,3 +107,16 @@ std::vector<COLORREF> OvSubsetDrawColors(BaseGrph& g, int nAxisPosition, const N
     }
     return colors;
 }
+
+std::vector<COLORREF> OvFillColors(BaseGrph& g, const NCUIntArray& aSubsets)
+{
+    std::vector<COLORREF> colors;
+    colors.reserve(static_cast<size_t>(aSubsets.GetSize()));
+    for (int i = 0; i < aSubsets.GetSize(); ++i) {
+        if (g.m_nActiveViewingStyle != OVVIEW_COLOR)
+            colors.push_back(g.NextSubsetColor());
+        else
+            colors.push_back(g.m_aSubsetColors.GetAt(static_cast<int>(aSubsets.GetAt(i))));
+    }
+    return colors;
+}

@@ -13,11 +13,17 @@ namespace {
 const float kSmallMarker = 0.003f;
 const float kMediumMarker = 0.0045f;
 const float kLargeMarker = 0.007f;
+// Half size of the dots and hot-spot boxes per image width.
+const float kDotShare = 0.003f;
 
 // Symbol spacing per image width: kSymbolSpacingBase - kSymbolSpacingStep x frequency.
 const float kSymbolSpacingBase = 0.21f;
 const float kSymbolSpacingStep = 0.02f;
 const int kMaxSymbolFrequency = 9;
+
+// The range the graph's bar width is forced into.
+const double kMinBarWidth = 0.25;
+const double kMaxBarWidth = 1.0;
 
 } // namespace
 
@@ -37,6 +43,13 @@ void BaseGrph::ScaledLineWidth(int* pnHalfWidth, int* pnHalfHeight, float fFract
 {
     const int nSize = OvTruncProduct(static_cast<float>(m_nImageWidth), fFraction);
     ScaleForOutput(pnHalfWidth, pnHalfHeight, nSize);
+}
+
+POINT OvDotHalfSize(const BaseGrph& g)
+{
+    int nHalfWidth = 0, nHalfHeight = 0;
+    g.ScaledLineWidth(&nHalfWidth, &nHalfHeight, kDotShare);
+    return POINT{nHalfWidth, nHalfHeight};
 }
 
 void OvMarkerHalfSize(const BaseGrph& g, int* pnHalfWidth, int* pnHalfHeight)
@@ -66,4 +79,21 @@ bool OvShowsSymbols(const BaseGrph& g)
     const NCUIntArray* pShown = g.m_paSubsetsToGraph;
     return g.m_nActiveViewingStyle == OVVIEW_MONOSYMBOLS && pShown &&
            (pShown->GetSize() > 1 || pShown == &g.m_aUserRandomSubsetsToGraph);
+}
+
+double OvHalfItemWidth(BaseGrph& g, double dAutoDivisor)
+{
+    if (g.m_nObjectType == OV_KIND_GRAPH) {
+        if (g.m_dBarWidth == 0.0)
+            return g.m_dXScale / dAutoDivisor;
+        // Written so that a NaN width goes to the low end too.
+        if (!(g.m_dBarWidth >= kMinBarWidth))
+            g.m_dBarWidth = kMinBarWidth;
+        else if (g.m_dBarWidth > kMaxBarWidth)
+            g.m_dBarWidth = kMaxBarWidth;
+        return g.m_dBarWidth * 0.5 * g.m_dXScale;
+    }
+    if (g.m_dBarWidth == 0.0)
+        return g.m_dXScale * g.m_dAutoBarWidth / 2.0;
+    return g.m_dBarWidth * g.m_dXScale / 2.0;
 }

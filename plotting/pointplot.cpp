@@ -76,8 +76,8 @@ OvPointCall::OvPointCall(BaseGrph& graph, CDC& context, int nAxisPosition, int n
 
 OvPointCall::~OvPointCall()
 {
-    dc.SelectStockObject(WHITE_BRUSH);
-    dc.SelectStockObject(BLACK_PEN);
+    dc.SelectObject(::GetStockObject(WHITE_BRUSH));
+    dc.SelectObject(::GetStockObject(BLACK_PEN));
 }
 
 void BaseGrph::PlotPoints(int nAxisPosition, int nVariant)

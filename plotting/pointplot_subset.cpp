@@ -30,8 +30,8 @@ public:
     }
     ~SubsetObjects()
     {
-        m_call.dc.SelectStockObject(WHITE_BRUSH);
-        m_call.dc.SelectStockObject(BLACK_PEN);
+        m_call.dc.SelectObject(::GetStockObject(WHITE_BRUSH));
+        m_call.dc.SelectObject(::GetStockObject(BLACK_PEN));
     }
     SubsetObjects(const SubsetObjects&) = delete;
     SubsetObjects& operator=(const SubsetObjects&) = delete;

@@ -147,3 +147,23 @@ TEST(CheckedSizes, ClassLibraryObjectsRaiseMemoryExceptionFromNew)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RefusalHook, TheBlockAfterTheAllowedOnesIsRefusedOnce)
+{
+    const LONG nHeld = OvLiveBlocks();
+    EXPECT_EQ(OvRefuseAllocationAfter(2), -1);
+    void* a = OvAlloc(8);
+    void* b = OvAlloc(8);
+    EXPECT_THROW(OvAlloc(8), CMemoryException);
+    void* c = OvAlloc(8);   // once only
+    EXPECT_EQ(OvRefuseAllocationAfter(5), -1) << "the refusal has happened";
+    EXPECT_EQ(OvRefuseAllocationAfter(-1), 5) << "a refusal still pending";
+    void* d = OvAlloc(8);
+    for (void* p : {a, b, c, d})
+        OvFree(p);
+    EXPECT_EQ(OvLiveBlocks(), nHeld);
+}
+
+} // namespace

@@ -209,3 +209,24 @@ TEST(GdiObjects, AThousandCyclesOfEveryKindLeaveTheCountersAtTheStart)
     ExpectSameCounters(before, GdiCounters::Now());
     CGdiObject::DeleteTempMap();
 }
+
+namespace {
+
+TEST(GdiObjects, TheRefusalHookFailsOneCreationAndLeavesNoHandle)
+{
+    const long nLive = OvGdiLiveTotal();
+    EXPECT_EQ(OvGdiRefuseCreationAfter(1), -1);
+    CPen made;
+    EXPECT_TRUE(made.CreatePen(PS_SOLID, 1, RGB(1, 2, 3)));
+    CBrush refused;
+    EXPECT_FALSE(refused.CreateSolidBrush(RGB(1, 2, 3)));
+    EXPECT_EQ(refused.GetSafeHandle(), (HGDIOBJ)NULL);
+    EXPECT_EQ(OvGdiLiveTotal(), nLive + 1);
+    OvGdiRefuseCreationAfter(0);
+    EXPECT_THROW(CPen(PS_SOLID, 1, RGB(0, 0, 0)), CResourceException);
+    CBrush after(RGB(4, 5, 6));   // once only
+    EXPECT_EQ(OvGdiRefuseCreationAfter(-1), -1);
+    EXPECT_EQ(OvGdiLiveTotal(), nLive + 2);
+}
+
+} // namespace

@@ -130,4 +130,89 @@ TEST_F(HostGraphImageTest, BarsAndPointsFollowThePlottingMethod)
     }
 }
 
+// Filled polygons of the plotted data (bShadows: the black data shadows);
+// the white panels and desk left out.
+std::vector<const MetaRecord*> Areas(const MetafileReader& r, bool bShadows = false)
+{
+    std::vector<const MetaRecord*> v;
+    for (const MetaRecord* p : r.OfKind(MetaKind::Polygon)) {
+        const COLORREF cr = p->state.brush.crColor;
+        if (cr != RGB(255, 255, 255) && (cr == RGB(0, 0, 0)) == bShadows)
+            v.push_back(p);
+    }
+    return v;
+}
+
+TEST_F(HostGraphImageTest, AreasAndStackedAreasFollowThePlottingMethod)
+{
+    ASSERT_TRUE(OVnset(m_hChart, OVP_nNOSTACKING, 0));
+    ASSERT_TRUE(OVnset(m_hChart, OVP_nDATASHADOWS, 1));
+    // Area: the second subset (its null last point left out) first, under
+    // the first; both closed along one base row, each with its own shadow.
+    ASSERT_TRUE(OVnset(m_hChart, OVP_nPLOTTINGMETHOD, OVPLOT_AREA));
+    ASSERT_TRUE(OVreinitialize(m_hChart));
+    ASSERT_TRUE(OVresetimage(m_hChart, 400, 400));
+    MetafileReader r = Image();
+    std::vector<const MetaRecord*> areas = Areas(r);
+    ASSERT_EQ(areas.size(), 2u);
+    EXPECT_EQ(areas[0]->points.size(), 5u);
+    EXPECT_EQ(areas[1]->points.size(), 6u);
+    EXPECT_EQ(areas[0]->points.front().y, areas[1]->points.back().y);
+    EXPECT_EQ(Areas(r, true).size(), 2u);
+    const auto lines = r.OfKind(MetaKind::Polyline);
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const MetaRecord* p) { return p->state.pen.wStyle == PS_DASH; }),
+              2) << "one dashed edge per subset";
+
+    // Stacked: the top band first, above the first subset's band; one shadow.
+    ASSERT_TRUE(OVnset(m_hChart, OVP_nPLOTTINGMETHOD, OVPLOT_AREASTACKED));
+    ASSERT_TRUE(OVreinitialize(m_hChart));
+    ASSERT_TRUE(OVresetimage(m_hChart, 400, 400));
+    r = Image();
+    areas = Areas(r);
+    ASSERT_EQ(areas.size(), 2u);
+    EXPECT_EQ(Areas(r, true).size(), 1u);
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_LT(areas[0]->points[i].y, areas[1]->points[i].y) << "point " << i;
+
+    // Percent: every point of the top band at the full height, as the first
+    // subset's last point, which is the whole of its total (each band's
+    // height is truncated on its own).
+    ASSERT_TRUE(OVnset(m_hChart, OVP_nPLOTTINGMETHOD, OVPLOT_AREASTACKEDPERCENT));
+    ASSERT_TRUE(OVreinitialize(m_hChart));
+    ASSERT_TRUE(OVresetimage(m_hChart, 400, 400));
+    r = Image();
+    areas = Areas(r);
+    ASSERT_EQ(areas.size(), 2u);
+    const short nFull = areas[1]->points[4].y;
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_NEAR(areas[0]->points[i].y, nFull, 1) << "point " << i;
+}
+
+TEST_F(HostGraphImageTest, HighLowItemsComeFromConsecutiveSubsets)
+{
+    // High from the first subset, low from the second: three items (the
+    // fourth point's low is null), each over its black shadow.
+    ASSERT_TRUE(OVnset(m_hChart, OVP_nPLOTTINGMETHOD, OVPLOT_HIGHLOW));
+    ASSERT_TRUE(OVnset(m_hChart, OVP_nHIGHLOWSTYLE, 1));
+    ASSERT_TRUE(OVnset(m_hChart, OVP_nDATASHADOWS, 1));
+    ASSERT_TRUE(OVreinitialize(m_hChart));
+    ASSERT_TRUE(OVresetimage(m_hChart, 400, 400));
+    MetafileReader r = Image();
+    std::vector<const MetaRecord*> shadows, items;
+    for (const MetaRecord* p : Plotted(r))
+        (p->state.brush.crColor == RGB(0, 0, 0) ? shadows : items).push_back(p);
+    ASSERT_EQ(items.size(), 3u);
+    ASSERT_EQ(shadows.size(), 3u);
+    EXPECT_LT(shadows[0]->nIndex, items[0]->nIndex);
+    const int nWidth = items[0]->points[1].x - items[0]->points[0].x;
+    const int nStep = items[1]->points[0].x - items[0]->points[0].x;
+    EXPECT_GT(nWidth, 0);
+    EXPECT_NEAR(items[2]->points[0].x - items[1]->points[0].x, nStep, 1);
+    EXPECT_NEAR(2 * nWidth, nStep, 2) << "half the point spacing wide";
+    // 50 high, 20 low against 10 high, 20 low: the same low row.
+    EXPECT_EQ(items[0]->points[1].y, items[1]->points[1].y);
+    EXPECT_LT(items[1]->points[0].y, items[0]->points[0].y);
+}
+
 } // namespace

@@ -1,5 +1,5 @@
-// Rebuilding the image over and over through every bar and point method
-// leaves no GDI object behind.
+// Rebuilding the image over and over through every bar, point, area and
+// high-low method leaves no GDI object behind.
 #include "plotfixture.h"
 #include "plotting/plotvariants.h"
 #include "engine/plotcodes.h"
@@ -19,11 +19,13 @@ TEST_F(PlotLeakTest, AThousandRebuildsThroughEachPlotterLeaveNoGdiObject)
         p->m_bActiveDataShadows = TRUE;
         p->m_bDataHotSpots = TRUE;
         SetList(p->m_aSubsetPointTypes, {OVMARK_FILLEDCIRCLE, OVMARK_CROSS, OVMARK_FILLEDDIAMOND});
+        p->m_nHighLowStyle[0] = 5;
     }
     const int aMethods[] = {
         OVPLOT_BAR, OVPLOT_BARSTACKED, OVPLOT_BARSTACKEDPERCENT, OVPLOT_HORIZONTALBAR, OVPLOT_HISTOGRAM,
         OVPLOT_POINTS, OVPLOT_POINTSBESTFITLINE, OVPLOT_POINTSBESTFITLINE2, OVPLOT_POINTSBESTFITCURVE,
         OVPLOT_POINTSBESTFITCURVE2, OVPLOT_POINTSSPLINE, OVPLOT_SPLINE, OVPLOT_POINTSLINE,
+        OVPLOT_AREA, OVPLOT_AREASTACKED, OVPLOT_AREASTACKEDPERCENT, OVPLOT_HIGHLOW,
     };
     const int nMethods = static_cast<int>(sizeof aMethods / sizeof aMethods[0]);
     // Per-point colours, Monochrome + Symbols and Mark Data Points in turn.
