@@ -109,11 +109,7 @@ void DrawImage(BaseGrph& g, int nAction, int nWidth, int nHeight)
 
 BOOL Graph::ResetImage(int nAction, int nWidth, int nHeight)
 {
-    if (m_bReinitializePending && m_bAutoRefresh) {
-        DebugOutput(OVDBG_FORCINGGRAPH);
-        Reinitialize();
-    }
-    m_bResetImagePending = FALSE;
+    ForcePendingReinitialize(OVDBG_FORCINGGRAPH, FALSE);
     if (!m_bDataValid) {
         m_bBitmapDirty = TRUE;
         DiscardImage();

@@ -1,5 +1,6 @@
 // PGraph's run-time class, construction and re-initialisation.
 #include "charts/pgraph.h"
+#include "framework/diagnostics.h"
 #include "charts/graphkindreinit.h"
 
 IMPLEMENT_SERIAL(PGraph, BaseGrph, 1)
@@ -32,4 +33,10 @@ PGraph::PGraph()
 BOOL PGraph::Reinitialize()
 {
     return ReinitializeGraphKind(*this, true);
+}
+
+BOOL PGraph::ResetImage(int nAction, int nWidth, int nHeight)
+{
+    ForcePendingReinitialize(OVDBG_FORCINGSGRAPH, FALSE);
+    return RenderFrameImage(nAction, nWidth, nHeight);
 }

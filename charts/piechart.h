@@ -2,12 +2,9 @@
 // its slices; built on the chart window base alone.
 #pragma once
 #include "framework/rbaseent.h"
+#include "ovgraphs.h"   // the slice label types, OVPIELABEL_
 
-// Slice label types and slice-list modes.
-enum : int {
-    OVPIELABEL_PCT = 0,
-    OVPIELABEL_VALUE = 1,
-};
+// Slice-list modes.
 enum : int {
     OVSLICES_DEFAULT = 0,
     OVSLICES_CUSTOMEXPLODE = 1,

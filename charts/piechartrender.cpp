@@ -98,11 +98,7 @@ BOOL PieChart::FitPieLayout()
 
 BOOL PieChart::ResetImage(int nAction, int nWidth, int nHeight)
 {
-    if (m_bReinitializePending) {
-        DebugOutput(OVDBG_FORCINGPIECHART);
-        Reinitialize();
-    }
-    m_bResetImagePending = FALSE;
+    ForcePendingReinitialize(OVDBG_FORCINGPIECHART, TRUE);   // with or without automatic refresh
     if (!m_bDataValid) {
         m_bBitmapDirty = TRUE;
         DiscardImage();

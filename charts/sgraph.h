@@ -8,6 +8,8 @@ public:
     SGraph();
 
     BOOL Reinitialize() override;
+    // Titles, panel and desk until the kind's own renderer exists.
+    BOOL ResetImage(int nAction, int nWidth, int nHeight) override;
     // The chart's data as text (charts/*textexport.cpp).
     int LaunchTextExport(BOOL bToFile, LPCSTR lpszFileName) override;
 };

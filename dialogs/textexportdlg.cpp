@@ -1,4 +1,5 @@
 #include "dialogs/textexportdlg.h"
+#include "classlib/ctl3d.h"
 #include "classlib/ddx.h"
 #include "classlib/exceptions.h"
 #include "engine/basegrph.h"
@@ -11,6 +12,7 @@ namespace {
 
 const int kTitleChars = 48;
 const int kLimitedPoints = 15;
+const WORD kCtl3dAllControls = 0xFFFF;
 const int kDataTypeRadios[] = {IDC_TE_DATATYPE1, IDC_TE_DATATYPE2, IDC_TE_DATATYPE3};
 
 // The controls that carry the dialog's help context.
@@ -52,6 +54,8 @@ void CTextExportDlg::DoDataExchange(CDataExchange* pDX)
 
 BOOL CTextExportDlg::OnInitDialog()
 {
+    if (m_b3DDialog)
+        OvCtl3dSubclassDialog(m_hWnd, kCtl3dAllControls);
     SetTitle();
     m_nStyle = 0;
     m_nOrder = 0;

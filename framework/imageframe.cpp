@@ -1,7 +1,9 @@
-// The frame of a chart image alone: panel, desk and titles, recorded the way
-// a kind's renderer frames its drawing. The kinds that have no renderer of
-// their own yet are drawn through it.
+// The pending re-initialisation every kind's image rebuild starts with, and
+// the frame of a chart image alone: panel, desk and titles, recorded the way a
+// kind's renderer frames its drawing. The kinds that have no renderer of their
+// own yet are drawn through it.
 #include "framework/rbaseent.h"
+#include "framework/diagnostics.h"
 #include "framework/truncproduct.h"
 #include "classlib/exceptions.h"
 #include "ovgraphs.h"
@@ -12,11 +14,17 @@ const float kMarginShare = 0.005f;
 
 } // namespace
 
+void RBaseEnt::ForcePendingReinitialize(DWORD nDiagnostic, BOOL bWithoutAutoRefresh)
+{
+    if (m_bReinitializePending && (m_bAutoRefresh || bWithoutAutoRefresh)) {
+        DebugOutput(nDiagnostic);
+        Reinitialize();
+    }
+    m_bResetImagePending = FALSE;
+}
+
 BOOL RBaseEnt::RenderFrameImage(int nAction, int nWidth, int nHeight)
 {
-    if (m_bReinitializePending)
-        Reinitialize();
-    m_bResetImagePending = FALSE;
     if (!m_bDataValid) {
         m_bBitmapDirty = TRUE;
         DiscardImage();

@@ -61,6 +61,12 @@ public:
     int CopyBitmapToClipboard(int nWidth, int nHeight);
     int CopyBitmapToFile(int nWidth, int nHeight, LPCSTR lpszFileName);
     int CopyOleToClipboard(int nWidth, int nHeight);
+    // The outputs' argument checks, each FALSE with its diagnostic: a zero side
+    // (50005) or an aspect outside 0.333..10 (50006); a bitmap side outside
+    // 32..2000 (50020) or that aspect; a null file name (50019).
+    BOOL CheckExportSize(int nWidth, int nHeight);
+    BOOL CheckBitmapSize(int nWidth, int nHeight);
+    BOOL CheckFileName(LPCSTR lpszFileName);
 
     // --- Dialogs, the customisation sheet and the end user's changes
     //     (framework/dialoglaunch.cpp, framework/usercommands.cpp) ---
@@ -175,6 +181,10 @@ public:
     void FillDesk(int nLeft, int nTop, int nRight, int nBottom);
     COLORREF NextSubsetColor();
 
+    // First step of a kind's image rebuild: a pending re-initialisation, under
+    // automatic refresh only unless bWithoutAutoRefresh, announced by nDiagnostic;
+    // the image rebuild it asks for is then no longer pending.
+    void ForcePendingReinitialize(DWORD nDiagnostic, BOOL bWithoutAutoRefresh);
     // The image of titles, panel and desk alone, the way a kind's renderer
     // frames its drawing; stands in for the kinds that have no renderer yet.
     BOOL RenderFrameImage(int nAction, int nWidth, int nHeight);

@@ -1,6 +1,6 @@
 // Chart operations whose work comes with the customisation sheet, the
 // maximised view and the output paths; until then each gives its failure
-// result and does nothing.
+// result and does nothing, after the argument checks of its path.
 #include "framework/rbaseent.h"
 
 // The sheet that cannot be shown: the result of a dialog that cannot be made.
@@ -22,32 +22,41 @@ int RBaseEnt::LaunchExport()
     return 0;
 }
 
-int RBaseEnt::LaunchPrintDialog(int, int, BOOL)
+int RBaseEnt::LaunchPrintDialog(int nWidth, int nHeight, BOOL bNoSize)
 {
+    if (m_bAllowExporting && !bNoSize)
+        CheckExportSize(nWidth, nHeight);
     return 0;
 }
 
-int RBaseEnt::CopyMetaToClipboard(int, int)
+int RBaseEnt::CopyMetaToClipboard(int nWidth, int nHeight)
 {
+    CheckExportSize(nWidth, nHeight);
     return 0;
 }
 
-int RBaseEnt::CopyMetaToFile(int, int, LPCSTR)
+int RBaseEnt::CopyMetaToFile(int nWidth, int nHeight, LPCSTR lpszFileName)
 {
+    if (CheckExportSize(nWidth, nHeight))
+        CheckFileName(lpszFileName);
     return 0;
 }
 
-int RBaseEnt::CopyBitmapToClipboard(int, int)
+int RBaseEnt::CopyBitmapToClipboard(int nWidth, int nHeight)
 {
+    CheckBitmapSize(nWidth, nHeight);
     return 0;
 }
 
-int RBaseEnt::CopyBitmapToFile(int, int, LPCSTR)
+int RBaseEnt::CopyBitmapToFile(int nWidth, int nHeight, LPCSTR lpszFileName)
 {
+    if (CheckBitmapSize(nWidth, nHeight))
+        CheckFileName(lpszFileName);
     return 0;
 }
 
-int RBaseEnt::CopyOleToClipboard(int, int)
+int RBaseEnt::CopyOleToClipboard(int nWidth, int nHeight)
 {
+    CheckExportSize(nWidth, nHeight);
     return 0;
 }

@@ -5,6 +5,7 @@
 #include "framework/drawselection.h"
 #include "framework/truncproduct.h"
 #include "classlib/gdi.h"
+#include <climits>
 
 namespace {
 
@@ -38,7 +39,8 @@ void DrawTitleText(CDC& dc, const TitleFont& face, int nHeight, int nWidth, int 
 }
 
 // One extra title line: left part, centred part between the first two bars
-// and right part after the second one; a line without a bar draws nothing.
+// and right part after the second one. A line without a bar draws nothing; the
+// left and centre parts are drawn even when empty, the right one only when not.
 void DrawTitleLine(CDC& dc, const CString& szLine, int y, int nImageWidth, int nMargin)
 {
     const int nFirst = szLine.Find(kPartSeparator);
@@ -46,22 +48,32 @@ void DrawTitleLine(CDC& dc, const CString& szLine, int y, int nImageWidth, int n
         return;
     const int nSecond = szLine.Find(kPartSeparator, nFirst + 1);
     const CString szLeft = szLine.Left(nFirst);
-    if (!szLeft.IsEmpty()) {
-        dc.SetTextAlign(TA_LEFT | TA_TOP);
-        dc.TextOut(nMargin, y, szLeft, szLeft.GetLength());
-    }
+    dc.SetTextAlign(TA_LEFT | TA_TOP);
+    dc.TextOut(nMargin, y, szLeft, szLeft.GetLength());
     if (nSecond < 0)
         return;
     const CString szCentre = szLine.Mid(nFirst + 1, nSecond - nFirst - 1);
-    if (!szCentre.IsEmpty()) {
-        dc.SetTextAlign(TA_CENTER | TA_TOP);
-        dc.TextOut(nImageWidth / 2, y, szCentre, szCentre.GetLength());
-    }
+    dc.SetTextAlign(TA_CENTER | TA_TOP);
+    dc.TextOut(nImageWidth / 2, y, szCentre, szCentre.GetLength());
     const CString szRight = szLine.Mid(nSecond + 1);
     if (!szRight.IsEmpty()) {
         dc.SetTextAlign(TA_RIGHT | TA_TOP);
         dc.TextOut(nImageWidth - nMargin, y, szRight, szRight.GetLength());
     }
+}
+
+// Positions the titles move are held to half the int range, so that a huge
+// title scale neither wraps them round nor the margins a renderer adds next.
+const long long kPositionLimit = INT_MAX / 2;
+
+int MovedSaturated(long long y, long long nDelta)
+{
+    const long long nMoved = y + nDelta;
+    if (nMoved > kPositionLimit)
+        return (int)kPositionLimit;
+    if (nMoved < -kPositionLimit)
+        return (int)-kPositionLimit;
+    return (int)nMoved;
 }
 
 } // namespace
@@ -73,12 +85,14 @@ void RBaseEnt::ComputeTitleSpace()
     m_nSubTitleHeight = TitleSize(m_nTextHeight, m_fTitleScale, 1.0);
     m_nSubTitleWidth = TitleSize(m_nTextWidth, m_fTitleScale, 1.0);
 
+    long long nTopRoom = (long long)m_aMultiSubTitles.GetSize() * m_nSubTitleHeight;
     if (!m_szMainTitle.IsEmpty())
-        m_rcGrid.top += m_nMainTitleHeight;
+        nTopRoom += m_nMainTitleHeight;
     if (!m_szSubTitle.IsEmpty())
-        m_rcGrid.top += m_nSubTitleHeight + m_nSubTitleHeight / 4;
-    m_rcGrid.top += m_aMultiSubTitles.GetSize() * m_nSubTitleHeight;
-    m_rcGrid.bottom -= m_aMultiBottomTitles.GetSize() * m_nSubTitleHeight;
+        nTopRoom += (long long)m_nSubTitleHeight + m_nSubTitleHeight / 4;
+    m_rcGrid.top = MovedSaturated(m_rcGrid.top, nTopRoom);
+    m_rcGrid.bottom = MovedSaturated(m_rcGrid.bottom,
+                                     -(long long)m_aMultiBottomTitles.GetSize() * m_nSubTitleHeight);
 }
 
 void RBaseEnt::DrawTitles()
@@ -102,7 +116,7 @@ void RBaseEnt::DrawTitles()
     int nMainWidth = m_nMainTitleWidth;
     if (bMainTitle) {
         FitTextToWidth(nMainHeight, nMainWidth, nMaxWidth, m_szMainTitle, kTitleBlanks, 0);
-        nTop += m_nMainTitleHeight;
+        nTop = MovedSaturated(nTop, m_nMainTitleHeight);
         DrawTitleText(dc, mainFont, nMainHeight, nMainWidth, nCentre,
                  (m_nMainTitleHeight - nMainHeight) / 2, TA_CENTER | TA_TOP, m_szMainTitle);
     }
@@ -111,12 +125,13 @@ void RBaseEnt::DrawTitles()
         int nHeight = m_nSubTitleHeight;
         int nWidth = m_nSubTitleWidth;
         FitTextToWidth(nHeight, nWidth, nMaxWidth, m_szSubTitle, kTitleBlanks, 1);
-        nTop += m_nSubTitleHeight;
+        nTop = MovedSaturated(nTop, m_nSubTitleHeight);
         if (bMainTitle && nHeight > nMainHeight) {
             nHeight = nMainHeight;
             nWidth = nMainWidth;
         }
-        const int y = (m_nSubTitleHeight - nHeight) / 2 + (bMainTitle ? m_nMainTitleHeight : 0);
+        const int y = MovedSaturated((m_nSubTitleHeight - nHeight) / 2,
+                                     bMainTitle ? m_nMainTitleHeight : 0);
         DrawTitleText(dc, subFont, nHeight, nWidth, nCentre, y, TA_CENTER | TA_TOP, m_szSubTitle);
     }
 
@@ -129,14 +144,14 @@ void RBaseEnt::DrawTitles()
                       subFont.bItalic, subFont.bUnderline, subFont.lpszFace, PROOF_QUALITY);
     CDrawSelection selection(dc);
     selection.Select(lineFont);
-    const int nMargin = 2 * m_nSubTitleWidth;
+    const int nMargin = MovedSaturated(0, 2LL * m_nSubTitleWidth);
     for (int i = 0; i < nTopLines; ++i) {
         DrawTitleLine(dc, m_aMultiSubTitles.GetAt(i), nTop, m_nImageWidth, nMargin);
-        nTop += m_nSubTitleHeight;
+        nTop = MovedSaturated(nTop, m_nSubTitleHeight);
     }
-    int nBottomTop = m_nImageHeight - m_nSubTitleHeight;
+    int nBottomTop = MovedSaturated(m_nImageHeight, -(long long)m_nSubTitleHeight);
     for (int i = 0; i < nBottomLines; ++i) {
         DrawTitleLine(dc, m_aMultiBottomTitles.GetAt(i), nBottomTop, m_nImageWidth, nMargin);
-        nBottomTop -= m_nSubTitleHeight;
+        nBottomTop = MovedSaturated(nBottomTop, -(long long)m_nSubTitleHeight);
     }
 }

@@ -1,9 +1,9 @@
 #include "interface/chartapp.h"
-#include "interface/ctl3d.h"
 #include "interface/diagnostics.h"
 #include "interface/globals.h"
 #include "framework/helpmap.h"
 #include "interface/registry.h"
+#include "classlib/ctl3d.h"
 #include "classlib/exceptions.h"
 
 CChartApp theApp("ovgrap32.dll");
@@ -106,7 +106,7 @@ CChartApp::~CChartApp()
 BOOL CChartApp::InitInstance()
 {
     ResetProcessState();
-    Ctl3dRegister(m_hInstance);
+    OvCtl3dStartup(m_hInstance);   // without it the dialogs keep their plain look
     if (!CreateMaps())
         return FALSE;
     OvSetWindowGoneHook(OvForgetHelpContext);
@@ -129,6 +129,6 @@ int CChartApp::ExitInstance()
     DeleteMaps();
     OvSetWindowGoneHook(NULL);
     UnregisterChartClasses(m_hInstance);
-    Ctl3dUnregister(m_hInstance);
+    OvCtl3dShutdown(m_hInstance);
     return CWinApp::ExitInstance();
 }

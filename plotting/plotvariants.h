@@ -27,24 +27,6 @@
 #define OVLEGEND_SYMBOL 1
 #define OVLEGEND_LINE 2
 
-// m_nDataLabelSource
-#ifndef OVDATALABEL_NONE
-#define OVDATALABEL_NONE 0
-#define OVDATALABEL_VALUES 1
-#define OVDATALABEL_POINTLABELS 2
-#define OVDATALABEL_TEXTS 3
-#endif
-
-// m_nActiveViewingStyle
-#ifndef OVVIEW_COLOR
-#define OVVIEW_COLOR 0
-#define OVVIEW_MONOCHROME 1
-#define OVVIEW_MONOSYMBOLS 2
-#endif
-
-// m_nActiveGraphOrTable
-#ifndef OVDISP_GRAPH
-#define OVDISP_GRAPH 0
-#define OVDISP_TABLE 1
-#define OVDISP_GRAPHWITHTABLE 2
-#endif
+// The settings the plotters read (data-label source, viewing style, graph or
+// table) take the host header's OVDATALABEL_, OVVIEW_ and OVDISP_ values.
+#include "ovgraphs.h"

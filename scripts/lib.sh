@@ -66,7 +66,8 @@ ov_start_display() {
   ov_log "Xvfb did not start on :$n"; return 1
 }
 
-# A fresh 32-bit prefix inside the build tree, with fixed fonts and no window manager wait.
+# A 32-bit prefix inside the build tree, made on the first run and reused after,
+# with fixed fonts and no window manager wait.
 ov_make_prefix() {
   [ -f "$WINEPREFIX/.ov-ready" ] && return 0
   ov_log "making the Wine prefix $WINEPREFIX"

@@ -202,4 +202,39 @@ TEST_F(FrameImageTest, EachRebuildHandsOutANewImage)
     EXPECT_EQ(pMain->state.font.nWidth, 59 * 3 / 2);
 }
 
+// A line's left and centre parts are drawn even when empty (zero-length
+// texts); its right part only when there is one; a line without a bar draws
+// nothing but takes its room.
+TEST_F(FrameImageTest, ExtraTitleLinesDrawEmptyLeftAndCentreParts)
+{
+    const char kLines[] = "|lost\tnone\tL||\t";
+    ASSERT_EQ(OVvset(m_hChart, OVP_szaMULTISUBTITLES, kLines, 3), 1);
+    ASSERT_EQ(OVreinitialize(m_hChart), TRUE);
+    ASSERT_EQ(OVresetimage(m_hChart, 500, 500), TRUE);
+    MetafileReader reader;
+    ASSERT_TRUE(reader.LoadHandle(OVgetmeta(m_hChart))) << reader.Error();
+    // The titles layer plays last: its texts end the image.
+    const std::vector<std::string> all = reader.Texts();
+    ASSERT_GE(all.size(), 5u);
+    EXPECT_EQ(std::vector<std::string>(all.end() - 5, all.end()),
+              (std::vector<std::string>{"Main Title", "Sub Title", "", "L", ""}));
+    const int nTop = 295 + 197, m = 2 * 84;
+    const struct { size_t nText; MetaPoint at; UINT uAlign; } aParts[] = {
+        {2, {(short)m, (short)nTop}, TA_LEFT | TA_TOP},
+        {3, {(short)m, (short)(nTop + 2 * 197)}, TA_LEFT | TA_TOP},
+        {4, {2500, (short)(nTop + 2 * 197)}, TA_CENTER | TA_TOP},
+    };
+    std::vector<const MetaRecord*> texts;
+    for (const MetaRecord& r : reader.Records())
+        if (r.kind == MetaKind::TextOut || r.kind == MetaKind::ExtTextOut)
+            texts.push_back(&r);
+    ASSERT_GE(texts.size(), 5u);
+    texts.erase(texts.begin(), texts.end() - 5);
+    for (const auto& p : aParts) {
+        SCOPED_TRACE(p.nText);
+        EXPECT_EQ(texts[p.nText]->points[0], p.at);
+        EXPECT_EQ(texts[p.nText]->state.uTextAlign, p.uAlign);
+    }
+}
+
 } // namespace

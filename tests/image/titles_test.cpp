@@ -2,6 +2,8 @@
 // titles-and-axes layer (text, font, alignment and position).
 #include "imagefixture.h"
 #include "framework/chartfont.h"
+#include <climits>
+#include <iterator>
 
 namespace {
 
@@ -140,6 +142,7 @@ TEST_F(TitlesTest, ExtraTitleLinesSplitAtTheirBarsAndStack)
         MetaPoint at;
         UINT uAlign;
     };
+    // An empty left or centre part is still drawn, as a zero-length text.
     const int m = 2 * 84;
     const Expected aExpected[] = {
         {"left", {(short)m, 0}, TA_LEFT | TA_TOP},
@@ -147,18 +150,23 @@ TEST_F(TitlesTest, ExtraTitleLinesSplitAtTheirBarsAndStack)
         {"right", {(short)(5000 - m), 0}, TA_RIGHT | TA_TOP},
         {"L2", {(short)m, 197}, TA_LEFT | TA_TOP},
         {"C2", {2500, 197}, TA_CENTER | TA_TOP},
+        {"", {(short)m, 2 * 197}, TA_LEFT | TA_TOP},
         {"L5", {(short)m, 4 * 197}, TA_LEFT | TA_TOP},
         {"B1", {(short)m, 5000 - 197}, TA_LEFT | TA_TOP},
+        {"", {2500, 5000 - 197}, TA_CENTER | TA_TOP},
         {"R1", {(short)(5000 - m), 5000 - 197}, TA_RIGHT | TA_TOP},
         {"B2", {(short)m, 5000 - 2 * 197}, TA_LEFT | TA_TOP},
     };
-    std::vector<std::string> expectedTexts;
-    for (const Expected& e : aExpected)
-        expectedTexts.push_back(e.lpszText);
-    EXPECT_EQ(reader.Texts(), expectedTexts);
-    for (const Expected& e : aExpected) {
-        SCOPED_TRACE(e.lpszText);
-        const MetaRecord& r = Text(reader, e.lpszText);
+    std::vector<const MetaRecord*> texts;
+    for (const MetaRecord& r : reader.Records())
+        if (r.kind == MetaKind::TextOut || r.kind == MetaKind::ExtTextOut)
+            texts.push_back(&r);
+    ASSERT_EQ(texts.size(), std::size(aExpected)) << ::testing::PrintToString(reader.Texts());
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const Expected& e = aExpected[i];
+        const MetaRecord& r = *texts[i];
+        SCOPED_TRACE(i);
+        EXPECT_EQ(r.text, e.lpszText);
         EXPECT_EQ(r.points[0], e.at);
         EXPECT_EQ(r.state.uTextAlign, e.uAlign);
         EXPECT_EQ(r.state.font.face, "Arial");
@@ -166,6 +174,20 @@ TEST_F(TitlesTest, ExtraTitleLinesSplitAtTheirBarsAndStack)
         EXPECT_EQ(r.state.font.nWidth, 84);
         EXPECT_EQ(r.state.font.bUnderline, 1);
     }
+}
+
+// A huge title scale: the title room stops at half the int range instead of
+// wrapping the plot rectangle round, with room left for the renderer's margins.
+TEST_F(TitlesTest, HugeTitleScaleSaturatesTheTitleRoom)
+{
+    Chart().m_fTitleScale = 1e7f;
+    Chart().m_szSubTitle = "Sub";
+    Chart().m_aMultiSubTitles.SetFromBuffer("a|b\t", 1);
+    Chart().m_aMultiBottomTitles.SetFromBuffer("c|d\t", 1);
+    DrawAndRead();
+    EXPECT_EQ(Chart().m_nMainTitleHeight, INT_MAX);
+    EXPECT_EQ(Chart().m_rcGrid.top, INT_MAX / 2);
+    EXPECT_EQ(Chart().m_rcGrid.bottom, -(INT_MAX / 2));
 }
 
 TEST_F(TitlesTest, FaceNamesAreCutToWhatALogfontHolds)
