@@ -61,6 +61,8 @@ void DrawPanelAround(BaseGrph& g, int nKind, const RECT& rc)
 void DrawGraphBody(BaseGrph& g)
 {
     DrawPanelAround(g, 0, g.m_rcGrid);
+    if (!g.m_bActiveGridInFront)
+        OvGraphDrawAxes(g, 1);
     OvGraphPlotAxes(g);
 }
 
@@ -68,12 +70,19 @@ void DrawGraphBody(BaseGrph& g)
 void DrawGraphFrame(BaseGrph& g)
 {
     DrawPanelAround(g, 4, g.m_rcGrid);
+    if (!g.m_bActiveGridInFront)
+        OvGraphDrawAxes(g, 2);
 }
 
+// A grid in front lives in the titles-and-axes layer, which only a total
+// rebuild records.
 void DrawTitlesAndLabels(BaseGrph& g, int nAction)
 {
-    if (nAction == OVRI_TOTAL)
-        g.DrawTitles();
+    if (nAction != OVRI_TOTAL)
+        return;
+    g.DrawTitles();
+    if (g.m_nActiveGraphOrTable != OVDISP_TABLE && g.m_bActiveGridInFront)
+        OvGraphDrawAxes(g, 0);
 }
 
 void DrawTableBlock(BaseGrph& g)

@@ -35,6 +35,10 @@ void OvGraphPlotAxes(BaseGrph& g);
 // visible axis with their subset counts.
 void OvGraphAxisSides(BaseGrph& g);
 
+// One axis pass (0, 1 or 2) of the graph: the Y axes of every visible
+// position, left before right, then the X axis, each by its scale and layout.
+void OvGraphDrawAxes(BaseGrph& g, int nPass);
+
 // The layout of a total rebuild: grid margin, text sizes, title space, scale
 // modes, axis extents and the plot area, retried while the texts shrink.
 // false: no drawing (extents or scales unusable, or texts that never fit).

@@ -1,5 +1,6 @@
 // The sides of the visible axes for one image: which have left and right Y
-// subsets, and how many normal and comparison subsets each draws.
+// subsets, and how many normal and comparison subsets each draws; and the
+// axis drawer each side takes in an axis pass.
 #include "charts/graphrender.h"
 #include "engine/plotmethods.h"
 
@@ -36,4 +37,24 @@ void OvGraphAxisSides(BaseGrph& g)
     }
     if (g.m_nActivePlottingMethod[0] == OVPLOT_HISTOGRAM)
         g.m_bVisibleAxisHasRight[0] = g.m_bAnyRightAxis = FALSE;
+}
+
+void OvGraphDrawAxes(BaseGrph& g, int nPass)
+{
+    for (int i = 0; i < g.m_aVisibleAxes.GetSize() && i < OV_MAXAXES; ++i) {
+        for (int side = 0; side <= 1; ++side) {
+            if (!(side ? g.m_bVisibleAxisHasRight[i] : g.m_bVisibleAxisHasLeft[i]))
+                continue;
+            if (side ? g.m_bRightYLog[i] : g.m_bYLog[i])
+                g.DrawLogYAxis(i, nPass, side);
+            else if (g.m_bHorzBarLayout)
+                g.DrawHorizontalBarValueAxis(nPass, side);
+            else
+                g.DrawLinearYAxis(i, nPass, side);
+        }
+    }
+    if (g.m_bHorzBarLayout)
+        g.DrawPointLabelXAxis(nPass);
+    else
+        g.DrawLinearXAxis(nPass, 0, 0);
 }

@@ -63,6 +63,23 @@ public:
     void FitTableFont(int usedHeight);
     void FitPointLabelFont();
 
+    // --- Axes (engine/axis*.cpp) ---------------------------------------------
+    // Every drawer draws in passes: 1 what lies inside the grid (grid lines,
+    // inner ticks), 2 what lies outside (outer ticks, labels), 0 both.
+    // top 0 the X axis, 1 the top X axis; axisLineY 0 along the grid's edge,
+    // else the y of a separator along which the ticks are repeated unlabelled.
+    void DrawLinearXAxis(int pass, int top, int axisLineY);
+    void DrawLogXAxis(int pass, int top, int axisLineY);
+    // side / right 0 the left Y axis, 1 the right one, of a visible position.
+    void DrawLinearYAxis(int position, int pass, int side);
+    void DrawLogYAxis(int position, int pass, int right);
+    // The separator below a visible position (line and, in mode 4, the X ticks).
+    void DrawAxisSeparator(int position);
+    // Horizontal-bar layout: the first axis's left (right 0) or right value
+    // scale across the grid, and the point axis down its left side.
+    void DrawHorizontalBarValueAxis(int pass, int right);
+    void DrawPointLabelXAxis(int pass);
+
     // --- Automatic scaling, axis extents, histogram, statistics subsets ------
     // Computed ranges, exponents in effect, totals, bubble range and bar width;
     // 0 when a range is unusable.

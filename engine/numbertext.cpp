@@ -3,11 +3,15 @@
 #include <cstdio>
 #include <cstring>
 
+// "%.Nf", or "%03.Nf" (the zero-padded X labels).
 static bool IsFixedFormat(LPCSTR lpszFormat)
 {
-    return lpszFormat && std::strlen(lpszFormat) == 4 && lpszFormat[0] == '%' &&
-           lpszFormat[1] == '.' && lpszFormat[2] >= '0' && lpszFormat[2] <= '9' &&
-           lpszFormat[3] == 'f';
+    if (!lpszFormat || lpszFormat[0] != '%')
+        return false;
+    const char* p = lpszFormat + 1;
+    if (p[0] == '0' && p[1] == '3')
+        p += 2;
+    return std::strlen(p) == 3 && p[0] == '.' && p[1] >= '0' && p[1] <= '9' && p[2] == 'f';
 }
 
 // The formats a number may be written in; never a text from outside.

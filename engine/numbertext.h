@@ -4,7 +4,8 @@
 #include "classlib/string.h"
 
 // value formatted and cut to at most nMaxChars characters. Only the chart's
-// own "%.Nf" formats are used as formats; anything else counts as "%.0f".
+// own "%.Nf" and "%03.Nf" formats are used as formats; anything else counts
+// as "%.0f".
 CString OvFormatNumber(double value, LPCSTR lpszFormat, int nMaxChars);
 
 // The whole text of value, however long: in the chart's "%.Nf" format, or in

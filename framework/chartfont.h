@@ -15,3 +15,15 @@ inline int OvFontWeight(BOOL bBold) { return bBold ? 800 : 400; }
 void OvCreateChartFont(CFont& font, int nHeight, int nWidth, int nEscapement, int nWeight,
                        BOOL bItalic, BOOL bUnderline, LPCSTR lpszFace,
                        BYTE nQuality = DEFAULT_QUALITY);
+
+// Output and clipping precision and quality of a font that does not take the
+// chart's usual ones.
+struct OvFontPrecision {
+    BYTE nOutPrecision;
+    BYTE nClipPrecision;
+    BYTE nQuality;
+};
+// As OvCreateChartFont, with the precisions given.
+void OvCreateChartFont(CFont& font, int nHeight, int nWidth, int nEscapement, int nWeight,
+                       BOOL bItalic, BOOL bUnderline, LPCSTR lpszFace,
+                       const OvFontPrecision& precision);

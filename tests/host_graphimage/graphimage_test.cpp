@@ -10,6 +10,9 @@
 
 namespace {
 
+// The graph foreground colour of the chart: the axes are drawn in it.
+const COLORREF kAxisInk = RGB(1, 2, 3);
+
 class HostGraphImageTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -26,6 +29,7 @@ protected:
         ASSERT_TRUE(OVvset(m_hChart, OVP_dMANUALMINY, &dMin, 1));
         ASSERT_TRUE(OVvset(m_hChart, OVP_dMANUALMAXY, &dMax, 1));
         ASSERT_TRUE(OVnset(m_hChart, OVP_nMARKDATAPOINTS, 0));
+        ASSERT_TRUE(OVnset(m_hChart, OVP_dwGRAPHFORECOLOR, kAxisInk));
         ASSERT_TRUE(OVreinitialize(m_hChart));
     }
     void TearDown() override
@@ -50,7 +54,7 @@ TEST_F(HostGraphImageTest, TheImageHoldsOneLinePerSubsetOnTheManualRange)
     MetafileReader r = Image();
     std::vector<const MetaRecord*> path;
     for (const MetaRecord& rec : r.Records())
-        if (rec.kind == MetaKind::MoveTo || rec.kind == MetaKind::LineTo)
+        if ((rec.kind == MetaKind::MoveTo || rec.kind == MetaKind::LineTo) && rec.state.pen.crColor != kAxisInk)
             path.push_back(&rec);
     // Subset 0: four points; subset 1: its last point is null (0), three drawn.
     ASSERT_EQ(path.size(), 7u);

@@ -10,6 +10,9 @@
 
 namespace {
 
+// The graph foreground colour of these graphs: the axes' pens.
+const COLORREF kAxisInk = RGB(1, 2, 3);
+
 class GraphRenderTest : public PlotFixture {
 protected:
     // A graph of 2 x 4 points, manual Y 0..100, colour style, no titles.
@@ -18,6 +21,7 @@ protected:
         BaseGrph& g = NewGraph(nSubsets, nPoints);
         g.m_nActiveViewingStyle = OVVIEW_COLOR;
         g.m_bActiveMarkDataPoints = FALSE;
+        g.m_dwCurrentGraphForeColor = kAxisInk;
         return g;
     }
     static MetafileReader Read(HMETAFILE hMF)
@@ -26,14 +30,23 @@ protected:
         EXPECT_TRUE(r.LoadHandle(hMF)) << r.Error();
         return r;
     }
+    // Records of the data: not drawn in the axes' ink.
+    static std::vector<const MetaRecord*> DataOf(const MetafileReader& r, MetaKind kind)
+    {
+        std::vector<const MetaRecord*> data;
+        for (const MetaRecord* p : r.OfKind(kind))
+            if (p->state.pen.crColor != kAxisInk)
+                data.push_back(p);
+        return data;
+    }
     static size_t FirstOf(const MetafileReader& r, MetaKind kind)
     {
-        const auto all = r.OfKind(kind);
+        const auto all = DataOf(r, kind);
         return all.empty() ? SIZE_MAX : all.front()->nIndex;
     }
     static size_t LastOf(const MetafileReader& r, MetaKind kind)
     {
-        const auto all = r.OfKind(kind);
+        const auto all = DataOf(r, kind);
         return all.empty() ? 0 : all.back()->nIndex;
     }
 };
@@ -55,11 +68,9 @@ TEST_F(GraphRenderTest, LinesLieOnTheLaidOutAxesInTheFixedOrder)
     };
     EXPECT_EQ(g.m_dMinY[0], 0.0);
     EXPECT_EQ(g.m_dMaxY[0], 100.0);
-    const auto moves = r.OfKind(MetaKind::MoveTo);
-    const auto lines = r.OfKind(MetaKind::LineTo);
     std::vector<MetaPoint> segments;
     for (const MetaRecord& rec : r.Records())
-        if (rec.kind == MetaKind::MoveTo || rec.kind == MetaKind::LineTo)
+        if ((rec.kind == MetaKind::MoveTo || rec.kind == MetaKind::LineTo) && rec.state.pen.crColor != kAxisInk)
             segments.push_back(rec.points[0]);
     const std::vector<MetaPoint> want = {expected(1, 1), expected(2, 2), expected(3, 3), expected(4, 4),
                                          expected(1, 11), expected(2, 12), expected(3, 13), expected(4, 14)};
@@ -81,7 +92,8 @@ TEST_F(GraphRenderTest, LinesLieOnTheLaidOutAxesInTheFixedOrder)
     ASSERT_NE(nDesk, SIZE_MAX);
     EXPECT_LT(nPanel, FirstOf(r, MetaKind::MoveTo));
     EXPECT_LT(LastOf(r, MetaKind::LineTo), nDesk);
-    EXPECT_LT(nDesk, LastOf(r, MetaKind::Polyline)) << "the frame comes over the desk";
+    ASSERT_FALSE(r.OfKind(MetaKind::Polyline).empty());
+    EXPECT_LT(nDesk, r.OfKind(MetaKind::Polyline).back()->nIndex) << "the frame comes over the desk";
     EXPECT_EQ(r.OpenObjects(), StockObjects(g));
     EXPECT_EQ(g.m_bResetImagePending, FALSE);
 }
@@ -94,7 +106,7 @@ TEST_F(GraphRenderTest, TitlesGoToTheTitleLayerAndTheImageHasEveryLayer)
     EXPECT_NE(Read(g.m_hTitleLayer).FindText("Quarterly"), nullptr);
     MetafileReader image = Read(g.m_hImage);
     EXPECT_NE(image.FindText("Quarterly"), nullptr);
-    EXPECT_EQ(image.OfKind(MetaKind::LineTo).size(), Read(g.m_hPlotLayer).OfKind(MetaKind::LineTo).size());
+    EXPECT_EQ(DataOf(image, MetaKind::LineTo).size(), DataOf(Read(g.m_hPlotLayer), MetaKind::LineTo).size());
 }
 
 TEST_F(GraphRenderTest, UnusableExtentsGiveAnEmptyImageOnTheTwentyFourUnitMargin)
@@ -230,7 +242,7 @@ TEST_F(GraphRenderTest, MethodsDispatchPerAxisWithTheComparisonPass)
     g.m_nActivePlottingMethod[0] = OVPLOT_BUBBLE;
     g.m_nActiveComparisonMethod[0] = OVPLOT_LINE;
     ASSERT_TRUE(g.ResetImage(OVRI_TOTAL, 400, 400));
-    EXPECT_EQ(Read(g.m_hPlotLayer).OfKind(MetaKind::LineTo).size(), 3u);
+    EXPECT_EQ(DataOf(Read(g.m_hPlotLayer), MetaKind::LineTo).size(), 3u);
     EXPECT_EQ(g.m_nLegendSampleKind[0], OVLEGEND_BOX);
     EXPECT_EQ(g.m_nComparisonLegendSampleKind[0], OVLEGEND_LINE);
     EXPECT_EQ(g.m_bComparisonPass, FALSE);
@@ -238,14 +250,14 @@ TEST_F(GraphRenderTest, MethodsDispatchPerAxisWithTheComparisonPass)
     g.m_nActivePlottingMethod[0] = OVPLOT_LINE;
     g.m_nActiveComparisonMethod[0] = OVPLOT_BAR;
     ASSERT_TRUE(g.ResetImage(OVRI_TOTAL, 400, 400));
-    EXPECT_EQ(Read(g.m_hPlotLayer).OfKind(MetaKind::LineTo).size(), 3u);
+    EXPECT_EQ(DataOf(Read(g.m_hPlotLayer), MetaKind::LineTo).size(), 3u);
     EXPECT_EQ(g.m_nLegendSampleKind[0], OVLEGEND_LINE);
     EXPECT_EQ(g.m_nComparisonLegendSampleKind[0], OVLEGEND_BOX);
 
     // Drawn as normal: both subsets by the axis's method, no comparison pass.
     g.m_bActiveComparisonsAsNormal = TRUE;
     ASSERT_TRUE(g.ResetImage(OVRI_TOTAL, 400, 400));
-    EXPECT_EQ(Read(g.m_hPlotLayer).OfKind(MetaKind::LineTo).size(), 6u);
+    EXPECT_EQ(DataOf(Read(g.m_hPlotLayer), MetaKind::LineTo).size(), 6u);
 }
 
 TEST_F(GraphRenderTest, AxisSidesFollowTheRightAxisSubsets)
@@ -295,7 +307,7 @@ TEST_F(GraphRenderTest, ExportRenderingLeavesTheScreenImage)
     ASSERT_TRUE(g.ResetImage(OVRI_EXPORT, 800, 600));
     EXPECT_EQ(g.m_hImage, hScreen);
     ASSERT_NE(g.m_hExportImage, (HMETAFILE)NULL);
-    EXPECT_EQ(Read(g.m_hExportImage).OfKind(MetaKind::LineTo).size(), 6u);
+    EXPECT_EQ(DataOf(Read(g.m_hExportImage), MetaKind::LineTo).size(), 6u);
     // The layers were re-recorded empty; the next total rebuild restores them.
     EXPECT_TRUE(Read(g.m_hPlotLayer).OfKind(MetaKind::LineTo).empty());
 }
@@ -312,7 +324,7 @@ TEST_F(GraphRenderTest, PointRebuildsKeepTheLayoutAndRedrawThePlotLayer)
     EXPECT_EQ(g.m_rcGrid.bottom, rcGrid.bottom);
     EXPECT_EQ(g.m_hTitleLayer, hTitles) << "titles are recorded by total rebuilds only";
     MetafileReader plot = Read(g.m_hPlotLayer);
-    const auto moves = plot.OfKind(MetaKind::MoveTo);
+    const auto moves = DataOf(plot, MetaKind::MoveTo);
     ASSERT_FALSE(moves.empty());
     EXPECT_EQ(moves[0]->points[0].y,
               static_cast<int>(static_cast<float>(g.m_rcAxis[0].bottom - 90 * g.m_dYScale[0])));
