@@ -33,6 +33,15 @@ void SizeDataArrays(BaseGrph& g, bool bWithX)
         g.m_aXData.SetSize(n);
 }
 
+// The graph submenus hang in the popup menu and go with it.
+void ForgetGraphSubmenus(BaseGrph& g)
+{
+    for (HMENU BaseGrph::*pSubmenu : {&BaseGrph::m_hPlotMethodMenu, &BaseGrph::m_hGridMenu,
+                                      &BaseGrph::m_hGraphTableMenu, &BaseGrph::m_hTableWhatMenu,
+                                      &BaseGrph::m_hLabelOrientMenu})
+        g.*pSubmenu = NULL;
+}
+
 } // namespace
 
 BOOL ReinitializeGraphKind(BaseGrph& graph, bool bWithX)
@@ -45,6 +54,7 @@ BOOL ReinitializeGraphKind(BaseGrph& graph, bool bWithX)
         return FALSE;
     }
     graph.DestroyPopupMenu();
+    ForgetGraphSubmenus(graph);
     if (!graph.BaseGrph::Reinitialize())
         return FALSE;
     // The kinds' own menus come with their plotting; the common submenus serve meanwhile.

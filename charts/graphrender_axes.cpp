@@ -2,6 +2,7 @@
 // subsets, and how many normal and comparison subsets each draws; and the
 // axis drawer each side takes in an axis pass.
 #include "charts/graphrender.h"
+#include "engine/subsetmask.h"
 #include "engine/plotmethods.h"
 
 void OvGraphAxisSides(BaseGrph& g)
@@ -21,13 +22,15 @@ void OvGraphAxisSides(BaseGrph& g)
         if (a < 0 || a >= OV_MAXAXES)
             continue;
         const NCUIntArray& aSubsets = g.m_aVisibleAxisSubsets[i];
+        const OvSubsetMask comparison(g.m_aComparisonSubsets[a], g.m_nSubsets);
+        const OvSubsetMask right(g.m_aRightAxisSubsets[a], g.m_nSubsets);
         for (int n = 0; n < aSubsets.GetSize(); ++n) {
             const UINT s = aSubsets.GetAt(n);
-            if (g.m_aComparisonSubsets[a].Contains(s))
+            if (comparison.Has(s))
                 ++g.m_nVisibleComparisonCount[i];
             else
                 ++g.m_nVisibleNormalCount[i];
-            if (g.m_aRightAxisSubsets[a].Contains(s))
+            if (right.Has(s))
                 g.m_bVisibleAxisHasRight[i] = g.m_bAnyRightAxis = TRUE;
             else
                 g.m_bVisibleAxisHasLeft[i] = g.m_bAnyLeftAxis = TRUE;

@@ -1,6 +1,7 @@
 // The layout step of a total rebuild of the graph: retried while the layout
 // steps the fonts down, a bounded number of times.
 #include "charts/graphrender.h"
+#include "engine/subsetmask.h"
 #include "engine/constants.h"
 #include "engine/plotmethods.h"
 #include "framework/truncproduct.h"
@@ -15,8 +16,9 @@ const int kMaxLayoutPasses = 8;
 bool NoNormalSubsetShown(const BaseGrph& g)
 {
     const NCUIntArray* pShown = g.m_paSubsetsToGraph;
+    const OvSubsetMask comparison(g.m_aComparisonSubsets[0], g.m_nSubsets);
     for (int i = 0; pShown && i < pShown->GetSize(); ++i) {
-        if (!g.m_aComparisonSubsets[0].Contains(pShown->GetAt(i)))
+        if (!comparison.Has(pShown->GetAt(i)))
             return false;
     }
     return true;

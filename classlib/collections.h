@@ -26,7 +26,15 @@ struct alignas(8) CPlex {
 
 // Growable array of plain values with bounded reads: an index outside the array
 // reads as zero and a write outside it is ignored. Sizes are 32-bit signed;
-// growth past the allocation reallocates to the new size plus m_nGrowBy spare.
+// growth past the allocation reallocates with spare room of at least m_nGrowBy
+// and at least half the old allocation, so that adding one by one stays linear.
+// Spare room added when an allocation of nMaxSize elements overflows: geometric,
+// never less than the array's own grow-by.
+inline long long OvGrowthStep(int nMaxSize, int nGrowBy)
+{
+    return std::max<long long>(std::max(nGrowBy, 4), nMaxSize / 2);
+}
+
 template <class T>
 class OvArrayT : public CObject {
     static_assert(std::is_trivially_copyable<T>::value, "plain values only");
@@ -138,8 +146,8 @@ void OvArrayT<T>::SetSizeCapped(int nNewSize, int nGrowBy, int nMaxAlloc)
         return;
     }
     long long nAlloc = nNewSize;
-    if (m_pData && m_nGrowBy > 0)
-        nAlloc = std::max<long long>(nAlloc, (long long)m_nMaxSize + m_nGrowBy);
+    if (m_pData)
+        nAlloc = std::max<long long>(nAlloc, (long long)m_nMaxSize + OvGrowthStep(m_nMaxSize, m_nGrowBy));
     if (nAlloc > nMaxAlloc)
         nAlloc = std::max<long long>(nMaxAlloc, nNewSize);
     T* pNew = static_cast<T*>(OvAlloc(OvCheckedArrayBytes((size_t)nAlloc, sizeof(T))));

@@ -154,8 +154,13 @@ void CMemFile::GrowFile(DWORD dwNewLen)
 {
     if (dwNewLen <= m_nBufferSize)
         return;
-    // Round up to a whole number of grow steps, checked against overflow.
-    size_t steps = OvCheckedAdd(dwNewLen, m_nGrowBytes - 1) / m_nGrowBytes;
+    // At least half again the buffer, so that writing piece by piece stays
+    // linear; rounded up to whole grow steps, checked against overflow.
+    const unsigned long long nGeometric = (unsigned long long)m_nBufferSize + m_nBufferSize / 2;
+    const size_t nWanted = nGeometric > 0xFFFFFFFFu - m_nGrowBytes
+                               ? (size_t)dwNewLen
+                               : std::max<size_t>(dwNewLen, (size_t)nGeometric);
+    size_t steps = OvCheckedAdd(nWanted, m_nGrowBytes - 1) / m_nGrowBytes;
     size_t newSize = OvCheckedMul(steps, m_nGrowBytes);
     if (newSize > 0xFFFFFFFFu)
         AfxThrowMemoryException();

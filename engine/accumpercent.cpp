@@ -4,7 +4,9 @@
 #include "engine/statsubsetsteps.h"
 #include "engine/graphdata.h"
 #include "classlib/exceptions.h"
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace statsubsets {
 
@@ -12,11 +14,6 @@ namespace {
 
 const char kPercentTitle[] = "Percentage";
 const double kPercentAxisMax = 103.0;
-
-bool OutOfOrder(double a, double b, bool bDescending)
-{
-    return bDescending ? b > a : b < a;
-}
 
 // Labels beyond the list are numbered ones; they are written out so that
 // every point's label can move with its value.
@@ -27,28 +24,49 @@ void HoldEveryPointLabel(BaseGrph& g)
         labels.SetAtGrow(p, CString(labels.GetLabelText(p)));
 }
 
-// Neighbour swaps until a pass swaps nothing; n passes always suffice.
+// The order that neighbour swaps (a pair swapped while its second value comes
+// first) settle in: such swaps never move equal values past each other and never
+// move anything past a value that compares with nothing (NaN), so every run
+// between two such values is sorted stably on its own.
+void SortRuns(const std::vector<double>& values, std::vector<int>& order, bool bDescending)
+{
+    const auto before = [&](int a, int b) {
+        return bDescending ? values[(size_t)a] > values[(size_t)b] : values[(size_t)a] < values[(size_t)b];
+    };
+    size_t nStart = 0;
+    for (size_t k = 0; k <= order.size(); ++k) {
+        if (k < order.size() && !std::isnan(values[(size_t)order[k]]))
+            continue;
+        std::stable_sort(order.begin() + (std::ptrdiff_t)nStart, order.begin() + (std::ptrdiff_t)k, before);
+        nStart = k + 1;
+    }
+}
+
+// Sorts one subset's values in place; the point labels, which all subsets
+// share, move with them.
 void SortSubset(BaseGrph& g, int s, bool bDescending)
 {
     const int n = g.m_nPoints;
-    for (int nPass = 0; nPass < n; ++nPass) {
-        bool bSwapped = false;
-        for (int p = 0; p + 1 < n; ++p) {
-            const long long i = OvDataIndex(g, s, p);
-            const long long j = OvDataIndex(g, s, p + 1);
-            const double a = OvReadY(g, i);
-            const double b = OvReadY(g, j);
-            if (!OutOfOrder(a, b, bDescending))
-                continue;
-            OvWriteY(g, i, b);
-            OvWriteY(g, j, a);
-            CString label = g.m_aPointLabels.GetAt(p);
-            g.m_aPointLabels.SetAt(p, g.m_aPointLabels.GetAt(p + 1));
-            g.m_aPointLabels.SetAt(p + 1, label);
-            bSwapped = true;
-        }
-        if (!bSwapped)
-            break;
+    std::vector<double> values;
+    std::vector<int> order;
+    std::vector<CString> labels;
+    OvAllocGuard([&] {
+        values.resize((size_t)n);
+        order.resize((size_t)n);
+        labels.resize((size_t)n);
+    });
+    for (int p = 0; p < n; ++p) {
+        values[(size_t)p] = OvReadY(g, OvDataIndex(g, s, p));
+        order[(size_t)p] = p;
+    }
+    SortRuns(values, order, bDescending);
+
+    for (int p = 0; p < n; ++p)
+        labels[(size_t)p] = std::move(g.m_aPointLabels.ElementAt(p));
+    for (int p = 0; p < n; ++p) {
+        const int from = order[(size_t)p];
+        OvWriteY(g, OvDataIndex(g, s, p), values[(size_t)from]);
+        g.m_aPointLabels.ElementAt(p) = std::move(labels[(size_t)from]);
     }
 }
 

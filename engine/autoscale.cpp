@@ -224,25 +224,21 @@ void WriteWidthsAndManualRanges(BaseGrph& g, const AxisRun& run)
     }
 }
 
-// Gathering up to the data scaling. When that rescales stored data, the axis starts
-// again over the data as they are now stored, so that its range, totals and
-// bar width are those every later run finds in the same data.
+// Gathering up to the data scaling, which multiplies the range ends it
+// rescales rather than gathering them again from the rescaled data.
 bool GatherAndScale(BaseGrph& g, int i, AxisRun& run)
 {
-    for (int nPass = 0; nPass < 2; ++nPass) {
-        StartExponents(g, i);
-        run = StartRun(g, i);
-        GatherExtremes(g, run);
-        if (run.bAxis0 && g.m_nObjectType == OV_KIND_SGRAPH)
-            ComputeAutoBarWidth(g);
-        if (run.bTotals)
-            BuildPointTotals(g, run);
-        SettleRanges(g, run);
-        if (AnyZeroWidth(run, true))
-            return false;
-        if (!ApplyDataScaling(g, run))
-            break;
-    }
+    StartExponents(g, i);
+    run = StartRun(g, i);
+    GatherExtremes(g, run);
+    if (run.bAxis0 && g.m_nObjectType == OV_KIND_SGRAPH)
+        ComputeAutoBarWidth(g);
+    if (run.bTotals)
+        BuildPointTotals(g, run);
+    SettleRanges(g, run);
+    if (AnyZeroWidth(run, true))
+        return false;
+    ApplyDataScaling(g, run);
     return true;
 }
 
@@ -258,7 +254,7 @@ BOOL ScaleAxis(BaseGrph& g, int i)
     if (run.bAxis0)
         ApplyLimitBands(g, run);
     AddMargins(g, run);
-    if (run.bAxis0)
+    if (run.bAxis0 && g.m_nObjectType == OV_KIND_GRAPH)
         g.FindWidestValue();
     WriteWidthsAndManualRanges(g, run);
     if (AnyZeroWidth(run, false)) {

@@ -2,6 +2,7 @@
 // the scientific graph's automatic bar width and the per-point totals.
 #include "engine/autoscalesteps.h"
 #include "engine/graphdata.h"
+#include "engine/subsetmask.h"
 #include "classlib/exceptions.h"
 #include <cmath>
 
@@ -44,10 +45,12 @@ void GatherPoint(BaseGrph& g, AxisRun& run, long long idx, bool bRight, bool bTo
 void GatherExtremes(BaseGrph& g, AxisRun& run)
 {
     const NCUIntArray& subsets = g.m_aAxisSubsets[run.i];
+    const OvSubsetMask right(g.m_aRightAxisSubsets[run.i], g.m_nSubsets);
+    const OvSubsetMask topX(g.m_aTopXSubsets, g.m_nSubsets);
     for (int k = 0; k < subsets.GetSize(); ++k) {
         const UINT s = subsets.GetAt(k);
-        const bool bRight = g.m_aRightAxisSubsets[run.i].Contains(s) != 0;
-        const bool bTopX = g.m_aTopXSubsets.Contains(s) != 0;
+        const bool bRight = right.Has(s);
+        const bool bTopX = topX.Has(s);
         for (int p = 0; p < g.m_nPoints; ++p)
             GatherPoint(g, run, OvDataIndex(g, s, p), bRight, bTopX);
     }
@@ -73,8 +76,9 @@ void BuildPointTotals(BaseGrph& g, AxisRun& run)
     // Subset by subset, so that each point's sum still runs in subset order.
     const int nStacked = (int)g.m_aSubsetsPerAxis.GetAt(0);
     const int nSubsets = nStacked < g.m_nSubsets ? nStacked : g.m_nSubsets;
+    const OvSubsetMask comparison(g.m_aComparisonSubsets[0], g.m_nSubsets);
     for (int s = 0; s < nSubsets; ++s) {
-        if (g.m_aComparisonSubsets[0].Contains((UINT)s))
+        if (comparison.Has((UINT)s))
             continue;
         for (int p = 0; p < nPoints; ++p) {
             const double y = OvReadY(g, OvDataIndex(g, s, p));

@@ -1,17 +1,10 @@
 // The comparison subsets whose values are the same at every point (null points
 // aside), rebuilt at re-initialisation while the X values are point numbers.
 #include "engine/reinitsteps.h"
+#include "engine/subsetmask.h"
 #include "engine/graphdata.h"
 
 namespace {
-
-bool IsComparisonSubset(const BaseGrph& g, UINT s)
-{
-    for (int i = 0; i < reinit::AxisCount(g); ++i)
-        if (g.m_aComparisonSubsets[i].Contains(s))
-            return true;
-    return false;
-}
 
 bool IsConstant(const BaseGrph& g, int s)
 {
@@ -31,8 +24,15 @@ namespace reinit {
 void FindConstantComparisonSubsets(BaseGrph& g)
 {
     g.m_aConstantComparisonSubsets.RemoveAll();
+    std::vector<bool> abComparison;
+    OvAllocGuard([&] { abComparison.assign(g.m_nSubsets > 0 ? (size_t)g.m_nSubsets : 0, false); });
+    for (int i = 0; i < reinit::AxisCount(g); ++i) {
+        const OvSubsetMask comparison(g.m_aComparisonSubsets[i], g.m_nSubsets);
+        for (int s = 0; s < g.m_nSubsets; ++s)
+            abComparison[(size_t)s] = abComparison[(size_t)s] || comparison.Has((UINT)s);
+    }
     for (int s = 0; s < g.m_nSubsets; ++s)
-        if (IsComparisonSubset(g, (UINT)s) && IsConstant(g, s))
+        if (abComparison[(size_t)s] && IsConstant(g, s))
             g.m_aConstantComparisonSubsets.Add((UINT)s);
 }
 

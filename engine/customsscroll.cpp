@@ -2,6 +2,7 @@
 // the points in effect, the subset scroll map, the scroll bars and the
 // scientific graph's panning of a zoom window.
 #include "engine/reinitsteps.h"
+#include "engine/subsetmask.h"
 #include "engine/plotmethods.h"
 #include <algorithm>
 #include <cmath>
@@ -16,8 +17,9 @@ int HiddenComparisonCount(const BaseGrph& g, const NCUIntArray& aAlwaysShown)
 {
     int n = 0;
     const NCUIntArray& aComparison = g.m_aComparisonSubsets[0];
+    const OvSubsetMask alwaysShown(aAlwaysShown, g.m_nSubsets);
     for (int i = 0; i < aComparison.GetSize(); ++i)
-        if (!aAlwaysShown.Contains(aComparison.GetAt(i)))
+        if (!alwaysShown.Has(aComparison.GetAt(i)))
             ++n;
     return n;
 }
@@ -37,8 +39,9 @@ void BuildSubsetScrollMap(BaseGrph& g)
     g.m_nSubsetScrollMax = (int)std::max(nMax, 1LL);
 
     UINT nCandidate = 0;
+    const OvSubsetMask alwaysShown(aAlwaysShown, g.m_nSubsets);
     for (int nPos = 1; nPos <= g.m_nSubsetScrollMax; ++nPos) {
-        while (nFixed != 0 && aAlwaysShown.Contains(nCandidate))
+        while (nFixed != 0 && alwaysShown.Has(nCandidate))
             ++nCandidate;
         g.m_aSubsetScrollMap.Add(nCandidate);
         ++nCandidate;

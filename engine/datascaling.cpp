@@ -4,6 +4,7 @@
 // data is kept, so that labels stay right over any number of re-initialisations.
 #include "engine/autoscalesteps.h"
 #include "engine/graphdata.h"
+#include "engine/subsetmask.h"
 #include <climits>
 
 namespace {
@@ -45,23 +46,27 @@ void BaseGrph::ScaleDataSet(int axis, int set, float factor)
 {
     using namespace autoscale;
     const double f = factor;
+    const OvSubsetMask topX(m_aTopXSubsets, m_nSubsets);
     switch (set) {
     case SET_X:
-        ScaleSubsets(*this, true, m_dNullXValue, f, [this](UINT s) { return !m_aTopXSubsets.Contains(s); });
+        ScaleSubsets(*this, true, m_dNullXValue, f, [&](UINT s) { return !topX.Has(s); });
         break;
     case SET_TOPX:
-        ScaleSubsets(*this, true, m_dNullXValue, f, [this](UINT s) { return m_aTopXSubsets.Contains(s) != 0; });
+        ScaleSubsets(*this, true, m_dNullXValue, f, [&](UINT s) { return topX.Has(s); });
         break;
     case SET_Y:
-        if (ValidAxis(axis))
-            ScaleSubsets(*this, false, m_dNullDataValue, f, [this, axis](UINT s) {
-                return m_aAxisSubsets[axis].Contains(s) && !m_aRightAxisSubsets[axis].Contains(s);
-            });
+        if (ValidAxis(axis)) {
+            const OvSubsetMask onAxis(m_aAxisSubsets[axis], m_nSubsets);
+            const OvSubsetMask right(m_aRightAxisSubsets[axis], m_nSubsets);
+            ScaleSubsets(*this, false, m_dNullDataValue, f,
+                         [&](UINT s) { return onAxis.Has(s) && !right.Has(s); });
+        }
         break;
     case SET_RIGHTY:
-        if (ValidAxis(axis))
-            ScaleSubsets(*this, false, m_dNullDataValue, f,
-                         [this, axis](UINT s) { return m_aRightAxisSubsets[axis].Contains(s) != 0; });
+        if (ValidAxis(axis)) {
+            const OvSubsetMask right(m_aRightAxisSubsets[axis], m_nSubsets);
+            ScaleSubsets(*this, false, m_dNullDataValue, f, [&](UINT s) { return right.Has(s); });
+        }
         break;
     case SET_TOTALS:
         if (m_pdPointTotals)
@@ -123,8 +128,13 @@ bool ApplyDataScaling(BaseGrph& g, AxisRun& run)
     const int i = run.i;
     bool bScaled = false;
     // Point numbers are never scaled: their axis shows the numbers themselves.
-    if (run.bAxis0 && run.bGatherX && g.m_nXRangeMode == OV_RANGE_AUTO && g.m_nDateXAxis == 0)
-        bScaled |= TryScale(g, i, XScale(g), run.x, true) != 0;
+    if (run.bAxis0 && run.bGatherX && g.m_nXRangeMode == OV_RANGE_AUTO && g.m_nDateXAxis == 0) {
+        const float f = TryScale(g, i, XScale(g), run.x, true);
+        // The bar width is drawn in the units of the stored X values.
+        if (f != 0 && g.m_nObjectType == OV_KIND_SGRAPH)
+            g.m_dAutoBarWidth *= (double)f;
+        bScaled |= f != 0;
+    }
     if (run.bTopXInUse && g.m_nTopXRangeMode == OV_RANGE_AUTO)
         bScaled |= TryScale(g, i, TopXScale(g), run.topX, true) != 0;
     if (g.m_nYRangeMode[i] == OV_RANGE_AUTO) {

@@ -1,6 +1,7 @@
 // The table font and the point-label font fitted to the room the layout
 // leaves: both shrink by 0.9 steps; a font that cannot fit ends at 0 x 0.
 #include "engine/basegrph.h"
+#include "engine/subsetmask.h"
 #include "engine/numbertext.h"
 #include "framework/textmeasure.h"
 #include "framework/truncproduct.h"
@@ -47,8 +48,9 @@ bool TablesFirstAxisComparison(const BaseGrph& g)
 {
     if (!g.m_paTableSubsets)
         return false;
+    const OvSubsetMask comparison(g.m_aComparisonSubsets[0], g.m_nSubsets);
     for (int i = 0; i < g.m_paTableSubsets->GetSize(); ++i)
-        if (g.m_aComparisonSubsets[0].Contains(g.m_paTableSubsets->GetAt(i)))
+        if (comparison.Has(g.m_paTableSubsets->GetAt(i)))
             return true;
     return false;
 }

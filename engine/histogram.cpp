@@ -2,6 +2,7 @@
 // into each of a fixed number of equal bins over the first axis's data range.
 // The counts go into m_aZData, bins consecutive for each shown subset.
 #include "engine/basegrph.h"
+#include "engine/subsetmask.h"
 #include "engine/graphdata.h"
 #include "classlib/exceptions.h"
 #include <cmath>
@@ -37,11 +38,6 @@ int BinOf(double v, double dWidth, int nBins)
     return (int)q;
 }
 
-bool SkipsSubset(const BaseGrph& g, UINT s)
-{
-    return g.m_aConstantComparisonSubsets.Contains(s) || g.m_aRightAxisSubsets[0].Contains(s);
-}
-
 } // namespace
 
 void BaseGrph::BuildHistogram()
@@ -59,9 +55,11 @@ void BaseGrph::BuildHistogram()
     m_aZData.SetSize((int)nCounts);
     m_nHistogramMaxCount = 0;
 
+    const OvSubsetMask constant(m_aConstantComparisonSubsets, m_nSubsets);
+    const OvSubsetMask right(m_aRightAxisSubsets[0], m_nSubsets);
     for (int k = 0; k < nSubsets; ++k) {
         const UINT s = pSubsets->GetAt(k);
-        if (SkipsSubset(*this, s))
+        if (constant.Has(s) || right.Has(s))
             continue;
         for (int j = 0; j < nPoints; ++j) {
             const double value = OvReadY(*this, OvDataIndex(*this, s, pPoints->GetAt(j)));

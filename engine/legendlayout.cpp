@@ -1,6 +1,7 @@
 // The subset legend's layout: how many entries, one row or two, the legend
 // font and the height of its band. The legend drawer reads the results.
 #include "engine/basegrph.h"
+#include "engine/subsetmask.h"
 #include "framework/textmeasure.h"
 #include "framework/truncproduct.h"
 #include <algorithm>
@@ -103,14 +104,15 @@ int LegendEntryCount(const BaseGrph& g, const AnnotationEntries& annotations)
     }
     if (annotations.bCounted)
         n += annotations.nLeft + annotations.nRight;
+    const OvSubsetMask legend(g.m_aLegendSubsets, g.m_nSubsets);
+    const OvSubsetMask comparison(g.m_aComparisonSubsets[0], g.m_nSubsets);
+    const OvSubsetMask right(g.m_aRightAxisSubsets[0], g.m_nSubsets);
     if (g.m_aLegendSubsets.GetSize() > 0)
-        n -= CountShown(g, [&](UINT s) { return !g.m_aLegendSubsets.Contains(s); });
+        n -= CountShown(g, [&](UINT s) { return !legend.Has(s); });
     if (g.m_bPercentScale || (g.m_bActiveComparisonsAsNormal && g.m_bStackedScale))
-        n -= CountShown(g, [&](UINT s) {
-            return g.m_aComparisonSubsets[0].Contains(s) && !g.m_aRightAxisSubsets[0].Contains(s);
-        });
+        n -= CountShown(g, [&](UINT s) { return comparison.Has(s) && !right.Has(s); });
     if (g.m_bHistogram)
-        n -= CountShown(g, [&](UINT s) { return g.m_aRightAxisSubsets[0].Contains(s); });
+        n -= CountShown(g, [&](UINT s) { return right.Has(s); });
     return std::max(0, std::min(n, kMaxLegendEntries));
 }
 

@@ -2,6 +2,7 @@
 // grid (title, label and tick columns of the Y axes, rows of the X axes), the
 // long X title, the table rows and the point-label orientation.
 #include "engine/plotlayout.h"
+#include "engine/subsetmask.h"
 #include <algorithm>
 #include <cmath>
 
@@ -220,10 +221,11 @@ void OvLayoutTableRows(BaseGrph& g)
     g.m_nTableRows = nListed;
     if (g.m_nActiveGraphOrTable <= 0)
         return;
+    const OvSubsetMask constant(g.m_aConstantComparisonSubsets, g.m_nSubsets);
+    const OvSubsetMask right(g.m_aRightAxisSubsets[0], g.m_nSubsets);
     for (int i = 0; i < nListed; ++i) {
         const UINT s = pList->GetAt(i);
-        if (g.m_aConstantComparisonSubsets.Contains(s) ||
-            (g.m_bHistogram && g.m_aRightAxisSubsets[0].Contains(s)))
+        if (constant.Has(s) || (g.m_bHistogram && right.Has(s)))
             --g.m_nTableRows;
     }
     if (g.m_nTableRows == 0)

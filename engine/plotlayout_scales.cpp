@@ -27,9 +27,9 @@ bool AllowFor(int nDecimals, int& nAllowed, int& nBand, double dPerDecimal)
     return true;
 }
 
-// A grid turned inside out by bands wider than the image gives negative
-// scales: no more drawable than a zero one.
-bool IsUsableScale(double d) { return std::isfinite(d) && d > 0.0; }
+// Only an axis of no length in the image has no scale; a range of no width
+// gives no number at all.
+bool IsUsableScale(double d) { return std::isfinite(d) && d != 0.0; }
 
 }  // namespace
 

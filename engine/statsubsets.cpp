@@ -2,6 +2,7 @@
 // AutoStatSubset codes, appended after the host's subsets as comparison subsets
 // of the first axis: constant lines over all points, or values point by point.
 #include "engine/statsubsetsteps.h"
+#include "engine/subsetmask.h"
 #include "engine/graphdata.h"
 #include "framework/diagnostics.h"
 #include "classlib/exceptions.h"
@@ -122,10 +123,11 @@ struct Contributors {
     long long nPerPoint = 0;     // S - c
 };
 
-void AccumulatePoint(const BaseGrph& g, int nSubsets, int p, Accumulator& a)
+void AccumulatePoint(const BaseGrph& g, int nSubsets, const OvSubsetMask& comparison, int p,
+                     Accumulator& a)
 {
     for (int s = 0; s < nSubsets; ++s) {
-        if (g.m_aComparisonSubsets[0].Contains((UINT)s))
+        if (comparison.Has((UINT)s))
             continue;
         const double v = OvReadY(g, OvDataIndex(g, s, p));
         if (v != g.m_dNullDataValue)
@@ -136,17 +138,18 @@ void AccumulatePoint(const BaseGrph& g, int nSubsets, int p, Accumulator& a)
 void AppendStatSubset(BaseGrph& g, const StatCode& code, const Contributors& c, int nTarget)
 {
     const int nPoints = g.m_nPoints;
+    const OvSubsetMask comparison(g.m_aComparisonSubsets[0], c.nSubsets);
     if (code.nCode >= kFirstPerPointCode) {
         for (int p = 0; p < nPoints; ++p) {
             Accumulator a;
-            AccumulatePoint(g, c.nSubsets, p, a);
+            AccumulatePoint(g, c.nSubsets, comparison, p, a);
             statsubsets::PutValue(g, nTarget, p, Statistic(code, a, c.nPerPoint, g.m_dNullDataValue));
         }
         return;
     }
     Accumulator a;
     for (int p = 0; p < nPoints; ++p)
-        AccumulatePoint(g, c.nSubsets, p, a);
+        AccumulatePoint(g, c.nSubsets, comparison, p, a);
     const double v = Statistic(code, a, c.nPerPoint * nPoints, g.m_dNullDataValue);
     for (int p = 0; p < nPoints; ++p)
         statsubsets::PutValue(g, nTarget, p, v);

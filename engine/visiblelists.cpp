@@ -1,6 +1,7 @@
 // The shown subsets and points of a graph, from the subset and point scroll
 // positions: the current page, with the always-shown subsets after it.
 #include "engine/reinitsteps.h"
+#include "engine/subsetmask.h"
 #include <algorithm>
 
 void BaseGrph::BuildVisibleSubsetList()
@@ -14,8 +15,9 @@ void BaseGrph::BuildVisibleSubsetList()
     m_aScrollSubsets.RemoveAll();
     aPage.RemoveAll();
     UINT s = m_aSubsetScrollMap.GetAt(m_nSubsetScrollPos - 1);
+    const OvSubsetMask alwaysShown(aAlwaysShown, m_nSubsets);
     for (int i = 0; i < m_nActiveScrollingSubsets; ++i) {
-        while (aAlwaysShown.Contains(s))
+        while (alwaysShown.Has(s))
             ++s;
         m_aScrollSubsets.Add(s);
         aPage.Add(s);

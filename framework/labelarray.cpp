@@ -22,6 +22,22 @@ LPCSTR NextLabel(LPCSTR& p, int& nLength)
     return start;
 }
 
+// Bytes of the numbered labels i = nFrom .. nTo - 1 with their tabs: the prefix,
+// the digits of i and a tab each, counted by runs of equal digit counts.
+size_t NumberedLabelBytes(size_t nPrefix, long long nFrom, long long nTo)
+{
+    size_t nTotal = 0;
+    long long nRunEnd = 10;
+    for (int nDigits = 1; nFrom < nTo; ++nDigits, nRunEnd *= 10) {
+        if (nFrom >= nRunEnd)
+            continue;
+        const long long nEnd = nTo < nRunEnd ? nTo : nRunEnd;
+        nTotal = OvCheckedAdd(nTotal, OvCheckedMul((size_t)(nEnd - nFrom), nPrefix + nDigits + 1));
+        nFrom = nEnd;
+    }
+    return nTotal;
+}
+
 }  // namespace
 
 CString NCLabelArray::GetLabel(int i) const
@@ -50,8 +66,13 @@ int NCLabelArray::GetBufferLength()
 {
     size_t nTotal = 0;
     const int n = GetReportedCount();
-    for (int i = 0; i < n; ++i)
-        nTotal = OvCheckedAdd(nTotal, std::strlen(GetLabelText(i)) + 1);
+    const int nHeld = n < GetSize() ? n : GetSize();
+    for (int i = 0; i < nHeld; ++i)
+        nTotal = OvCheckedAdd(nTotal, (size_t)m_aStrings[(size_t)i].GetLength() + 1);
+    // Numbered labels are counted, not built: a count read from a block can be
+    // far larger than anything the list holds.
+    if (n > nHeld)
+        nTotal = OvCheckedAdd(nTotal, NumberedLabelBytes((size_t)m_szNumberPrefix.GetLength(), nHeld, n));
     if (nTotal > (size_t)INT_MAX)
         AfxThrowMemoryException();
     return (int)nTotal;

@@ -480,10 +480,12 @@ private:
     void BuildCommonSubmenus();
     void ReleaseLooseSubmenus();
     void RegisterHelpContext();
+    void ForgetWindowlessHelpContext();
     void FreeImageMetafiles();
     void FreeMouseCursors();
 
     int m_nInUseDepth{};
     BOOL m_bDestroyPending{};
     BOOL m_bDestroying{};
+    BOOL m_bHoldsWindowlessHelp{};   // counted among the charts sharing key 0
 };

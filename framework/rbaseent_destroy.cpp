@@ -1,7 +1,6 @@
 // RBaseEnt destructor: releases the popup menus, the image metafiles, the
 // bitmap cache and the mouse cursors; the members and the window part follow.
 #include "framework/rbaseent.h"
-#include "framework/helpmap.h"
 
 namespace {
 
@@ -28,10 +27,9 @@ RBaseEnt::~RBaseEnt()
     FreeImageMetafiles();
     FreeBitmapCache();
     FreeMouseCursors();
-    // A window's entry goes with the window; a windowless chart's entry, kept
-    // under no window, goes with the chart.
-    if (!m_hWnd)
-        OvForgetHelpContext(NULL);
+    // A window's entry goes with the window; the entry windowless charts share
+    // goes with the last of them.
+    ForgetWindowlessHelpContext();
 }
 
 void RBaseEnt::FreeImageMetafiles()

@@ -1,6 +1,7 @@
 // Chart operations whose work comes with the customisation sheet, the
-// maximised view and the output paths; until then each gives its failure
-// result and does nothing, after the argument checks of its path.
+// maximised view and the output paths other than the metafile ones; until
+// then each gives its failure result and does nothing, after the argument
+// checks of its path.
 #include "framework/rbaseent.h"
 
 // The sheet that cannot be shown: the result of a dialog that cannot be made.
@@ -26,19 +27,6 @@ int RBaseEnt::LaunchPrintDialog(int nWidth, int nHeight, BOOL bNoSize)
 {
     if (m_bAllowExporting && !bNoSize)
         CheckExportSize(nWidth, nHeight);
-    return 0;
-}
-
-int RBaseEnt::CopyMetaToClipboard(int nWidth, int nHeight)
-{
-    CheckExportSize(nWidth, nHeight);
-    return 0;
-}
-
-int RBaseEnt::CopyMetaToFile(int nWidth, int nHeight, LPCSTR lpszFileName)
-{
-    if (CheckExportSize(nWidth, nHeight))
-        CheckFileName(lpszFileName);
     return 0;
 }
 

@@ -33,9 +33,9 @@ BOOL RBaseEnt::Reinitialize()
     if (m_hWnd && !g_hWndDebugPane)
         g_hWndDebugPane = FindDebugPane();
 
-    m_bReinitializePending = FALSE;
-    m_bResetImagePending = TRUE;
-    m_bDataValid = TRUE;
+    // Not valid until the lists are sized: a failure on the way leaves a chart
+    // that shows nothing and still needs re-initialising.
+    m_bDataValid = FALSE;
 
     RegisterHelpContext();
 
@@ -54,5 +54,8 @@ BOOL RBaseEnt::Reinitialize()
     m_nWidestPointLabel = -1;
 
     BuildCommonSubmenus();
+    m_bReinitializePending = FALSE;
+    m_bResetImagePending = TRUE;
+    m_bDataValid = TRUE;
     return TRUE;
 }

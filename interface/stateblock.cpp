@@ -14,6 +14,8 @@
 namespace {
 
 const UINT kGrowBytes = 1024;
+// The most a memory allocator adds to a block when it rounds its size up.
+const DWORD kAllocatorSlack = 16;
 
 void SwapCommonState(RBaseEnt& a, RBaseEnt& b, BOOL bPartial) noexcept
 {
@@ -126,6 +128,10 @@ BOOL LoadChartState(RBaseEnt& chart, BOOL bPartial, const void* pBytes, DWORD nB
         CArchive ar(&file, CArchive::load);
         pScratch->SerializeProperties(ar, bPartial);
         ar.Close();
+        // The allocator's rounding aside, bytes left over mean a block of
+        // another kind or form, whose items this chart has misread.
+        if (file.GetLength() - file.GetPosition() >= kAllocatorSlack)
+            return FALSE;
         PartsOf(chart).pfnSwap(chart, *pScratch, bPartial);
         // The block holds the exponents in effect as the host's, and data already
         // scaled by them: nothing of the old scaling is still applied on top.

@@ -1,6 +1,7 @@
 // BaseGrph::PlotLines: the set-up of a call and its passes over the visible
 // subsets of one axis position.
 #include "plotting/lineplot.h"
+#include <algorithm>
 #include "plotting/plotvariants.h"
 #include "framework/drawselection.h"
 
@@ -26,7 +27,10 @@ OvLineCall::OvLineCall(BaseGrph& graph, CDC& context, int nAxisPosition, int nLi
       bDataLabels(graph.m_nObjectType != OV_KIND_GRAPH && graph.m_bActiveIncludeDataLabels),
       bSymbolStyle(graph.m_nActiveViewingStyle == OVVIEW_MONOSYMBOLS),
       bSymbolsShown(OvShowsSymbols(graph)), sx(0), sy(0), mx(0), my(0),
-      ptCentre{0, 0}, symbols(graph), hotSpots(graph, DotHalfSize(graph).x, DotHalfSize(graph).y)
+      ptCentre{0, 0}, symbols(graph), hotSpots(graph, DotHalfSize(graph).x, DotHalfSize(graph).y),
+      comparison(graph.m_aComparisonSubsets[std::min(std::max(nAxis, 0), OV_MAXAXES - 1)], graph.m_nSubsets),
+      firstAxisRight(graph.m_aRightAxisSubsets[0], graph.m_nSubsets),
+      constant(graph.m_aConstantComparisonSubsets, graph.m_nSubsets)
 {
     const POINT ptDot = DotHalfSize(graph);
     sx = ptDot.x;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 #include "plotting/plotprimitives.h"
+#include "engine/subsetmask.h"
 
 // Fixed for one call.
 struct OvLineCall {
@@ -27,6 +28,9 @@ struct OvLineCall {
     std::vector<COLORREF> colors;   // by entry of the axis position's visible subsets
     OvSymbolSpacer symbols;
     OvDataHotSpots hotSpots;
+    OvSubsetMask comparison;        // the comparison subsets of its axis
+    OvSubsetMask firstAxisRight;    // the right-axis subsets of the first axis
+    OvSubsetMask constant;          // the constant comparison subsets
 };
 
 // The pens and brush of one subset in one pass; deselected and deleted with it.

@@ -164,11 +164,11 @@ bool IsDrawnInThisPass(const OvLineCall& call, int nSubset)
 {
     const BaseGrph& g = call.g;
     if (!g.m_bActiveComparisonsAsNormal) {
-        const bool bComparison = g.m_aComparisonSubsets[call.nAxis].Contains(static_cast<UINT>(nSubset));
+        const bool bComparison = call.comparison.Has(static_cast<UINT>(nSubset));
         if (bComparison != (g.m_bComparisonPass != FALSE))
             return false;
     }
-    return !(g.m_bHistogram && g.m_aRightAxisSubsets[0].Contains(static_cast<UINT>(nSubset)));
+    return !(g.m_bHistogram && call.firstAxisRight.Has(static_cast<UINT>(nSubset)));
 }
 
 } // namespace
@@ -194,7 +194,7 @@ void OvPlotLineSubset(OvLineCall& call, int nPass, int i)
     const int nCount = bHistogram ? g.m_nHistogramBins : pPoints->GetSize();
     if (bHistogram && g.m_paSubsetsToGraph) {
         const int nShown = static_cast<int>(g.m_paSubsetsToGraph->GetAt(i));
-        if (g.m_aConstantComparisonSubsets.Contains(static_cast<UINT>(nShown))) {
+        if (call.constant.Has(static_cast<UINT>(nShown))) {
             DrawConstantLine(call, pens, st, nShown);
             return;
         }

@@ -1,6 +1,7 @@
 /* Sample host of OVGRAP32.dll: loads the library the way a host program does,
-   checks its exports by name and by ordinal, then draws a sample graph into
-   the current folder (graph.bmp, graph.wmf). */
+   checks its exports by name and by ordinal, then writes each sample chart
+   into the current folder as a placeable metafile (<name>.wmf) and a bitmap
+   of its screen image (<name>.bmp), or with --window shows them. */
 #include <stdio.h>
 #include <string.h>
 #include <windows.h>
@@ -50,12 +51,35 @@ int ReportExports(HMODULE hLib)
     return nMismatch;
 }
 
+/* 8 x 6 inches for the metafiles, 800 x 600 pixels for the bitmaps. */
+#define SAMPLE_WIDTH_MM100 20320
+#define SAMPLE_HEIGHT_MM100 15240
+#define SAMPLE_WIDTH_PX 800
+#define SAMPLE_HEIGHT_PX 600
+
+static int WriteSamples(void)
+{
+    static const RECT rc = {0, 0, 400, 300};
+    int i, nFailed = 0;
+    for (i = 0; i < g_nSampleCharts; i++) {
+        HWND hChart = CreateSampleChart(&g_aSampleCharts[i], NULL, &rc);
+        if (!hChart) {
+            nFailed++;
+            continue;
+        }
+        nFailed += WriteSampleFiles(hChart, g_aSampleCharts[i].pszName, SAMPLE_WIDTH_MM100,
+                                    SAMPLE_HEIGHT_MM100, SAMPLE_WIDTH_PX, SAMPLE_HEIGHT_PX);
+        OVdestroy(hChart);
+    }
+    return nFailed ? 1 : 0;
+}
+
 int main(int argc, char **argv)
 {
     char szPath[MAX_PATH] = {0};
     HMODULE hLib = LoadLibraryA("OVGRAP32.dll");
+    const int bWindow = argc > 1 && strcmp(argv[1], "--window") == 0;
     int nMismatch;
-    (void)argc; (void)argv;
     if (!hLib) {
         printf("OVGRAP32.dll could not be loaded (error %lu)\n", GetLastError());
         return 1;
@@ -66,5 +90,5 @@ int main(int argc, char **argv)
     FreeLibrary(hLib);
     if (nMismatch)
         return 1;
-    return WriteSampleGraph("graph.bmp", "graph.wmf", 800, 600);
+    return bWindow ? ShowSampleWindow() : WriteSamples();
 }

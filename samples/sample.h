@@ -1,5 +1,5 @@
-/* The sample host's parts: the export check, the sample graph and the
-   bitmap file it is written to. */
+/* The sample host's parts: the export check, the sample charts, the files
+   they are written to and the window that shows them. */
 #ifndef OVSAMPLE_SAMPLE_H
 #define OVSAMPLE_SAMPLE_H
 #include <windows.h>
@@ -7,12 +7,30 @@
 /* Checks the library's exports by name and by ordinal; the number that do not match. */
 int ReportExports(HMODULE hLib);
 
-/* Creates a graph of sample data, writes its screen image to pszBitmap (BMP)
-   and pszMetafile (Windows metafile); 0 on success. */
-int WriteSampleGraph(const char *pszBitmap, const char *pszMetafile, int nWidth, int nHeight);
+/* One sample chart: its kind, the base name of its files and what fills it. */
+struct SampleChart {
+    DWORD nKind;
+    const char *pszName;
+    int (*pfnFill)(HWND hChart);   /* 0 when the chart took its data */
+};
+extern const struct SampleChart g_aSampleCharts[];
+extern const int g_nSampleCharts;
+
+/* A chart of the sample, filled and re-initialised; windowless when hParent
+   is null. Null (with a message) when it cannot be made. */
+HWND CreateSampleChart(const struct SampleChart *pSample, HWND hParent, const RECT *pRect);
+
+/* Writes a chart as <name>.wmf (a placeable metafile of nWidth x nHeight
+   hundredths of a millimetre, through OVcopymetatofile) and <name>.bmp (its
+   screen image played into nPixelsX x nPixelsY); 0 on success. */
+int WriteSampleFiles(HWND hChart, const char *pszName, int nWidth, int nHeight, int nPixelsX,
+                     int nPixelsY);
 
 /* Plays a chart image into a 24-bit bitmap of nWidth x nHeight pixels and
    writes it as a BMP file; 0 on success. */
 int WriteMetafileAsBitmap(HMETAFILE hImage, int nWidth, int nHeight, const char *pszPath);
+
+/* Shows every sample chart in one window until it is closed; 0 on success. */
+int ShowSampleWindow(void);
 
 #endif

@@ -12,7 +12,7 @@ export WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d"
 OV_PACKAGES=(wine wine32:i386 wine64 fonts-wine fonts-liberation
   g++-mingw-w64-i686 mingw-w64-i686-dev binutils-mingw-w64-i686
   cmake ninja-build googletest xvfb xauth x11-apps imagemagick
-  cups printer-driver-cups-pdf libcups2:i386 poppler-utils)
+  cups printer-driver-cups-pdf libcups2:i386 poppler-utils libwmf-bin)
 
 ov_log() { printf '== %s\n' "$*" >&2; }
 

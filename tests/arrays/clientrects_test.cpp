@@ -50,4 +50,38 @@ TEST(ClientRects, AChartWithoutAWindowGivesZeros)
     EXPECT_EQ(grid.bottom, 0);
 }
 
+// Each coordinate v becomes v / 5000 x the client extent, in double from the
+// single-precision v and extent, truncated: beyond the worked example, values
+// where single-precision arithmetic or exact integers would give another pixel.
+TEST(ClientRects, ConversionFromSinglePrecisionOperandsInDouble)
+{
+    struct Case {
+        LONG v;
+        int nClient;
+        LONG nExpected;
+    };
+    const Case cases[] = {
+        {3, 5000, 2},                  // 3 / 5000 lies just below 0.0006 in double
+        {7, 5000, 7},                  // in single precision the quotient is below 7
+        {4999, 600, 599},
+        {-2501, 600, -300},            // truncated toward zero
+        {1234567891, 400, 98765434},   // v rounded to single precision first
+    };
+    NotifySink parent(600, 400);
+    Registered chart(OVOT_GRAPH, WS_CHILD | WS_VISIBLE, parent.Window());
+    for (const Case& c : cases) {
+        ASSERT_TRUE(MoveWindow(chart.Handle(), 0, 0, c.nClient, c.nClient, FALSE));
+        RECT rcClient = {};
+        GetClientRect(chart.Handle(), &rcClient);
+        ASSERT_EQ(rcClient.right, c.nClient);
+        chart->m_rcGrid = RECT{c.v, c.v, c.v, c.v};
+        chart->m_nWorkingAxis = 0;
+        chart->m_rcAxis[0] = CRect(c.v, c.v, c.v, c.v);
+        const RECT grid = ReadRect(chart.Handle(), OVP_rcGRIDRECT);
+        const RECT axis = ReadRect(chart.Handle(), OVP_rcAXISRECT);
+        for (LONG n : {grid.left, grid.top, grid.right, grid.bottom, axis.left, axis.bottom})
+            EXPECT_EQ(n, c.nExpected) << c.v << " at " << c.nClient;
+    }
+}
+
 } // namespace

@@ -44,7 +44,7 @@ struct ProbeArray : public CDWordArray {
     int GrowBy() const { return m_nGrowBy; }
 };
 
-TEST(ArrayGrowth, ExactGrowthZeroFillAndKeptAllocation)
+TEST(ArrayGrowth, GeometricGrowthZeroFillAndKeptAllocation)
 {
     ProbeArray a;
     a.SetSize(3);
@@ -54,15 +54,38 @@ TEST(ArrayGrowth, ExactGrowthZeroFillAndKeptAllocation)
     EXPECT_EQ(a.MaxSize(), 3);
     a.SetSize(3);           // regrowing inside it zeroes the reused elements
     EXPECT_EQ(a.GetAt(2), 0u);
-    a.Add(9);               // past the allocation: exactly the new size
-    EXPECT_EQ(a.MaxSize(), 4);
+    a.Add(9);               // past the allocation: at least 4 spare
+    EXPECT_EQ(a.MaxSize(), 7);
     EXPECT_EQ(a.GetAt(3), 9u);
-    a.SetSize(5, 10);       // grow-by is applied on top of the allocation
+    EXPECT_EQ(a.GetAt(6), 0u) << "within the allocation, not within the array";
+    a.SetSize(8, 10);       // a grow-by is the least spare room
     EXPECT_EQ(a.GrowBy(), 10);
-    EXPECT_EQ(a.MaxSize(), 14);
+    EXPECT_EQ(a.MaxSize(), 17);
+    a.SetSize(100, 10);     // half the allocation once that is more
+    a.SetSize(101);
+    EXPECT_EQ(a.MaxSize(), 150);
     a.RemoveAll();
     EXPECT_EQ(a.GetData(), nullptr);
     EXPECT_EQ(a.MaxSize(), 0);
+}
+
+// Whatever the grow-by, adding one by one moves the elements a logarithmic
+// number of times, so that filling a list stays linear.
+TEST(ArrayGrowth, AddingOneByOneReallocatesRarely)
+{
+    for (int nGrowBy : {0, 1, 16}) {
+        ProbeArray a;
+        a.SetSize(0, nGrowBy);
+        int nMoves = 0;
+        const DWORD* pLast = nullptr;
+        for (int i = 0; i < 100000; ++i) {
+            a.Add((DWORD)i);
+            nMoves += a.GetData() != pLast;
+            pLast = a.GetData();
+        }
+        EXPECT_LE(nMoves, 40) << "grow-by " << nGrowBy;
+        EXPECT_EQ(a.GetAt(99999), 99999u);
+    }
 }
 
 TEST(ArrayGrowth, FailedGrowthRaisesAndKeepsContents)

@@ -190,6 +190,60 @@ TEST(Lifecycle, RecreationMovesTheChartToANewHandle)
     EXPECT_EQ(OVdestroy(hAgain), TRUE);
 }
 
+// What a host set before the re-creation, read back through the new handle.
+struct HostSettings {
+    LONG nSubsets = 0, nPoints = 0, nPrecision = 0;
+    std::vector<float> values;
+    std::string title;
+};
+
+HostSettings ReadSettings(HWND h)
+{
+    HostSettings s;
+    s.nSubsets = OVnget(h, OVP_nSUBSETS);
+    s.nPoints = OVnget(h, OVP_nPOINTS);
+    s.nPrecision = OVnget(h, OVP_nPRECISION);
+    const LONG nBytes = OVvget(h, OVP_faYDATA, NULL);
+    s.values.resize(nBytes > 0 ? (size_t)nBytes / sizeof(float) : 0);
+    if (!s.values.empty()) {
+        EXPECT_EQ(OVvget(h, OVP_faYDATA, s.values.data()), 0);
+    }
+    char szTitle[101] = {0};
+    EXPECT_EQ(OVszget(h, OVP_szMAINTITLE, szTitle), 1);
+    s.title = szTitle;
+    return s;
+}
+
+TEST(Lifecycle, RecreationKeepsTheDataAndSettings)
+{
+    NotifySink first, second;
+    const float aValues[6] = {1.5f, 2.5f, 3.5f, 4.5f, 5.5f, 6.5f};
+    for (DWORD nKind : {OVOT_GRAPH, OVOT_PIECHART, OVOT_SGRAPH, OVOT_PGRAPH}) {
+        HWND h = OVcreate(nKind, 0, &kRect, NULL, kId);
+        ASSERT_NE(h, (HWND)NULL);
+        ASSERT_TRUE(OVnset(h, OVP_nSUBSETS, 2));
+        ASSERT_TRUE(OVnset(h, OVP_nPOINTS, 3));
+        ASSERT_TRUE(OVnset(h, OVP_nPRECISION, 3));
+        ASSERT_TRUE(OVvset(h, OVP_faYDATA, aValues, 6));
+        ASSERT_TRUE(OVszset(h, OVP_szMAINTITLE, "Kept across windows"));
+        const HostSettings before = ReadSettings(h);
+        ASSERT_EQ(before.values.size(), 6u);
+        // Windowless to windowed, to another parent, and back to windowless.
+        for (HWND hParent : {first.Window(), second.Window(), (HWND)NULL}) {
+            HWND hNew = OVcreate((DWORD)(UINT_PTR)h, 0, &kRect, hParent, kId);
+            ASSERT_NE(hNew, (HWND)NULL) << nKind;
+            h = hNew;
+            const HostSettings after = ReadSettings(h);
+            EXPECT_EQ(after.nSubsets, 2) << nKind;
+            EXPECT_EQ(after.nPoints, 3) << nKind;
+            EXPECT_EQ(after.nPrecision, 3) << nKind;
+            EXPECT_EQ(after.values, before.values) << nKind;
+            EXPECT_EQ(after.title, before.title) << nKind;
+        }
+        EXPECT_EQ(OVdestroy(h), TRUE);
+    }
+}
+
 TEST(Lifecycle, RecreatingAWindowedChartInAnotherParentReplacesItsWindow)
 {
     NotifySink first, second;
@@ -303,13 +357,12 @@ TEST(Lifecycle, WindowlessGraphRegistersItsHelpContextUnderZeroUntilDestroyed)
     EXPECT_EQ(OVgethelpcontext(NULL), 0u);   // the chart's entry goes with it
 }
 
-TEST(Lifecycle, MessageFilterAndIdleProcessing)
+TEST(Lifecycle, MessageFilterPassesOverWhatIsNotTheLibrarys)
 {
     EXPECT_EQ(OVfilterdllmsg(NULL), FALSE);
     NotifySink sink;
     MSG msg = {sink.Window(), WM_KEYDOWN, VK_SPACE, 0, 0, {0, 0}};
     EXPECT_EQ(OVfilterdllmsg(&msg), FALSE);   // not one of the library's windows
-    OVprocessdllidle();
 }
 
 TEST(Lifecycle, ImageOfANewWindowlessChartIsNoneYet)

@@ -23,6 +23,8 @@ protected:
         m_hChart = OVcreate(OVOT_GRAPH, 0, &rc, NULL, 1);
         ASSERT_NE(m_hChart, (HWND)NULL);
         OVnset(m_hChart, OVP_nDEBUGOUTPUT, 1);
+        // Nothing pending: an output that renders has no forced re-initialisation to report.
+        ASSERT_TRUE(OVreinitialize(m_hChart));
     }
     void TearDown() override
     {

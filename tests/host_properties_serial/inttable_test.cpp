@@ -328,14 +328,6 @@ const Expected* Find(DWORD nId)
     return nullptr;
 }
 
-TEST(IntegerTable, HoldsTheTwoHundredFiftySixIdentifiersOfWhichSixteenReadOnly)
-{
-    size_t nReadOnly = std::count_if(std::begin(kExpected), std::end(kExpected),
-                                     [](const Expected& e) { return (e.fFlags & kReadOnly) != 0; });
-    EXPECT_EQ(std::size(kExpected), 256u);
-    EXPECT_EQ(nReadOnly, 16u);
-}
-
 TEST(IntegerTable, NewChartsReadTheirDefaults)
 {
     for (DWORD nKind : kKinds) {

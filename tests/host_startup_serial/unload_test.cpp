@@ -47,10 +47,8 @@ TEST(StartupDiagnostics, UnloadWithChartsLeftWritesOneNoticeAndDeletesThem)
     ASSERT_NE(h, (HMODULE)NULL);
     auto pfnCreate = Export<CreateFn>(h, "OVcreate");
     auto pfnNset = Export<NsetFn>(h, "OVnset");
-    if (!pfnCreate || !pfnNset) {
-        FreeLibrary(h);
-        GTEST_SKIP() << "OVcreate and OVnset are not exported yet";
-    }
+    ASSERT_NE(pfnCreate, nullptr);
+    ASSERT_NE(pfnNset, nullptr);
     RECT rc = {0, 0, 200, 150};
     HWND hWindowed = pfnCreate(300, 0, &rc, host.h, 1001);   // finds the pane
     HWND hWindowless = pfnCreate(304, 0, &rc, NULL, 1002);

@@ -4,6 +4,7 @@
 // and leave the chart as it was.
 #include <gtest/gtest.h>
 #include <windows.h>
+#include <climits>
 #include <cstring>
 #include <ostream>
 #include <random>
@@ -196,5 +197,112 @@ TEST_P(HostRoundTrip, FailedLoadsLeakNothing)
 
 INSTANTIATE_TEST_SUITE_P(Kinds, HostRoundTrip, ::testing::ValuesIn(kKinds),
                          [](const ::testing::TestParamInfo<DWORD>& info) { return std::to_string(info.param); });
+
+// A label count read from a block can be far beyond what the list holds: the
+// chart reports the numbered labels' length without building them, and keeps
+// the count as it came.
+Bytes WithLabelCount(const Bytes& block, const char* pszMarker, LONG nCount)
+{
+    const size_t nMarker = std::strlen(pszMarker);
+    Bytes patched(block);
+    for (size_t i = 1; i + nMarker + 4 <= patched.size(); ++i) {
+        if (patched[i - 1] == nMarker && std::memcmp(&patched[i], pszMarker, nMarker) == 0) {
+            std::memcpy(&patched[i + nMarker], &nCount, 4);   // the count follows the last label
+            return patched;
+        }
+    }
+    ADD_FAILURE() << "marker not found";
+    return patched;
+}
+
+TEST(LoadedLabelCount, AHugeCountNeitherHangsNorIsLost)
+{
+    Chart source(OVOT_GRAPH);
+    ASSERT_EQ(OVvset(source.Handle(), OVP_szaYAXISANNOTATIONTEXTS, "QZXW\t", 1), 1);
+    const Bytes block = Store(source.Handle());
+    struct Case {
+        LONG nCount;
+        LONG nBytes;   // what OVvget reports without a destination
+    };
+    // "QZXW" and a tab, then the numbered labels 1 .. count - 1 with their tabs:
+    // 9 of two bytes, 90 of three, ... 6,000,000 of nine.
+    const Case cases[] = {
+        {16000000, 5 + 18 + 270 + 3600 + 45000 + 540000 + 6300000 + 72000000 + 54000000},
+        {INT_MAX, -1},   // more than a 32-bit size describes
+    };
+    for (const Case& c : cases) {
+        const Bytes patched = WithLabelCount(block, "QZXW", c.nCount);
+        Chart target(OVOT_GRAPH);
+        ASSERT_TRUE(Load(target.Handle(), patched)) << c.nCount;
+        EXPECT_EQ(OVvget(target.Handle(), OVP_szaYAXISANNOTATIONTEXTS, NULL), c.nBytes) << c.nCount;
+        char szLabel[64] = {0};
+        EXPECT_EQ(OVvgetcell(target.Handle(), OVP_szaYAXISANNOTATIONTEXTS, 0, szLabel), 1);
+        EXPECT_STREQ(szLabel, "QZXW");
+        EXPECT_EQ(Store(target.Handle()), patched) << "the loaded state is kept whole";
+        EXPECT_EQ(OVreinitialize(target.Handle()), 1);
+        EXPECT_EQ(OVvget(target.Handle(), OVP_szaYAXISANNOTATIONTEXTS, NULL), c.nBytes) << c.nCount;
+    }
+}
+
+// A block loads into a chart that reads exactly its items, up to what an
+// allocator's rounding adds: the graph and the scientific graph read the same
+// items and take each other's blocks of the same form; every other block of
+// another kind or form is refused and leaves the chart as it was.
+TEST(ForeignBlock, OnlyBlocksOfTheSameItemsLoad)
+{
+    struct Form {
+        DWORD nKind;
+        bool bPartial;
+    };
+    const Form kForms[] = {
+        {OVOT_GRAPH, false}, {OVOT_GRAPH, true},   {OVOT_PIECHART, false}, {OVOT_PIECHART, true},
+        {OVOT_SGRAPH, false}, {OVOT_SGRAPH, true}, {OVOT_PGRAPH, false},   {OVOT_PGRAPH, true},
+    };
+    const auto items = [](DWORD nKind) { return nKind == OVOT_SGRAPH ? (DWORD)OVOT_GRAPH : nKind; };
+    for (const Form& from : kForms) {
+        Chart source(from.nKind);
+        OVszset(source.Handle(), OVP_szMAINTITLE, "From elsewhere");
+        const Bytes block = Store(source.Handle(), from.bPartial);
+        ASSERT_FALSE(block.empty());
+        for (const Form& to : kForms) {
+            Chart target(to.nKind);
+            const Bytes before = Store(target.Handle());
+            const bool bSameItems = items(from.nKind) == items(to.nKind) && from.bPartial == to.bPartial;
+            const std::string what = std::to_string(from.nKind) + (from.bPartial ? " partial" : " full") +
+                                     " into " + std::to_string(to.nKind) +
+                                     (to.bPartial ? " partial" : " full");
+            EXPECT_EQ(Load(target.Handle(), block, to.bPartial), bSameItems ? TRUE : FALSE) << what;
+            if (bSameItems) {
+                char szTitle[101] = {0};
+                OVszget(target.Handle(), OVP_szMAINTITLE, szTitle);
+                EXPECT_STREQ(szTitle, "From elsewhere") << what;
+            } else {
+                EXPECT_EQ(Store(target.Handle()), before) << what;
+            }
+        }
+    }
+}
+
+// A block of as many subsets as its 16-bit counts allow loads, re-initialises
+// and draws like any other: the work grows with the subsets, not their square.
+TEST(LargeBlock, SixtyFiveThousandSubsetsLoadAndDraw)
+{
+    const int kSubsets = 65000;
+    Chart source(OVOT_GRAPH);
+    std::vector<float> values((size_t)kSubsets);
+    for (int i = 0; i < kSubsets; ++i)
+        values[(size_t)i] = (float)(i % 101);
+    ASSERT_EQ(OVnset(source.Handle(), OVP_nSUBSETS, kSubsets), 1);
+    ASSERT_EQ(OVnset(source.Handle(), OVP_nPOINTS, 1), 1);
+    ASSERT_EQ(OVvset(source.Handle(), OVP_faYDATA, values.data(), kSubsets), 1);
+    const Bytes block = Store(source.Handle());
+    ASSERT_FALSE(block.empty());
+    Chart target(OVOT_GRAPH);
+    ASSERT_TRUE(Load(target.Handle(), block));
+    EXPECT_EQ(OVreinitialize(target.Handle()), 1);
+    EXPECT_EQ(OVnget(target.Handle(), OVP_nSUBSETS), kSubsets);
+    EXPECT_EQ(OVresetimage(target.Handle(), 400, 300), 1);
+    EXPECT_FALSE(Store(target.Handle()).empty()) << "and stores again";
+}
 
 } // namespace

@@ -1,6 +1,7 @@
 // The plot-area layout: bands, grid rectangle, axis shares, table rectangle
 // and scales for a few configurations, and its refit and failure results.
 #include <gtest/gtest.h>
+#include <cmath>
 #include "layoutchart.h"
 #include "support/handedpane.h"
 #include "engine/plotlayout.h"
@@ -257,11 +258,19 @@ TEST_F(PlotLayoutDiagnostics, AxisWithoutLengthEndsTheLayout)
     }
     m_pane.Clear();
     {
-        LayoutChart chart;  // no grid width
+        LayoutChart chart;  // an X range of no width gives no number of units
         chart.SetPointLabels("P");
-        chart->m_rcGrid = RECT{2000, 400, 2000, 4950};
+        chart->m_dXRange = 0;
         EXPECT_EQ(chart->ComputeLayout(), -1);
         EXPECT_EQ(m_pane.Text(), kInvalidData);
+    }
+    m_pane.Clear();
+    {
+        LayoutChart chart;  // a grid turned inside out still has its scales
+        chart.SetPointLabels("P");
+        chart->m_rcGrid = RECT{2000, 400, 2000, 4950};
+        EXPECT_EQ(chart->ComputeLayout(), 1);
+        EXPECT_EQ(m_pane.Text(), "");
     }
     m_pane.Clear();
     {
@@ -414,11 +423,11 @@ TEST(PlotLayout, ExtremeChartsReturnPromptly)
         EXPECT_LE(g.m_nLegendFirstRowCount + g.m_nLegendSecondRowCount, 14);
         EXPECT_GE(g.m_nPointLabelHeight, 0);
         EXPECT_GE(g.m_nTableTextHeight, 0);
+        // Bands wider than the image may turn the grid inside out; only an
+        // axis of no length, or a range of no width, has no usable scale.
         if (nResult == 1) {
-            EXPECT_LT(g.m_rcGrid.left, g.m_rcGrid.right);
-            EXPECT_GT(g.m_nYAxisLength[0], 0);
-            EXPECT_GT(g.m_dXScale, 0.0);
-            EXPECT_GT(g.m_dYScale[0], 0.0);
+            EXPECT_TRUE(std::isfinite(g.m_dXScale) && g.m_dXScale != 0.0) << g.m_dXScale;
+            EXPECT_TRUE(std::isfinite(g.m_dYScale[0]) && g.m_dYScale[0] != 0.0) << g.m_dYScale[0];
         }
     }
 }

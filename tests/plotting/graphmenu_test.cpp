@@ -92,4 +92,30 @@ TEST_F(GraphMenuTest, RebuildingTheMenuLeaksNoMenus)
     EXPECT_FALSE(IsMenu(hPopup)) << "the previous popup menu went";
 }
 
+// A refused re-initialisation destroys the popup menu with the submenus in it:
+// the graph keeps no handle of them.
+TEST_F(GraphMenuTest, ARefusedReinitializationKeepsNoHandleOfAGoneSubmenu)
+{
+    BaseGrph& g = NewGraph(2, 4);
+    g.m_bAllowMethodChange = TRUE;
+    ASSERT_TRUE(g.Reinitialize());
+    HMENU BaseGrph::*const kSubmenus[] = {&BaseGrph::m_hPlotMethodMenu, &BaseGrph::m_hGridMenu,
+                                          &BaseGrph::m_hGraphTableMenu, &BaseGrph::m_hTableWhatMenu,
+                                          &BaseGrph::m_hLabelOrientMenu};
+    std::vector<HMENU> before;
+    for (HMENU BaseGrph::*pField : kSubmenus) {
+        ASSERT_TRUE(IsMenu(g.*pField));
+        before.push_back(g.*pField);
+    }
+    g.m_dNullDataValue = -1.0;
+    g.m_nYRangeMode[0] = 0;
+    for (int i = 0; i < g.m_aYData.GetSize(); ++i)
+        g.m_aYData.SetAt(i, 0.0f);   // a Y range of no width is refused
+    ASSERT_FALSE(g.Reinitialize());
+    for (size_t i = 0; i < before.size(); ++i) {
+        EXPECT_FALSE(IsMenu(before[i])) << i;
+        EXPECT_EQ(g.*kSubmenus[i], (HMENU)NULL) << i;
+    }
+}
+
 } // namespace

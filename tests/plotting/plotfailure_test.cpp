@@ -92,8 +92,10 @@ TEST_F(PlotFailureTest, TheStackedAreaPlotterLeavesNothingBehindAtAnyRefusal)
     g.m_bActiveMarkDataPoints = TRUE;
     g.m_bDataHotSpots = TRUE;
     g.m_nActiveViewingStyle = OVVIEW_MONOSYMBOLS;
+    // The arrays grow geometrically: fewer allocations than objects to refuse.
     for (Refusal what : {REFUSE_GDI, REFUSE_MEMORY})
-        EXPECT_GT(RefuseEachStep(g, what, [&] { g.PlotStackedArea(1); }), 10) << what;
+        EXPECT_GT(RefuseEachStep(g, what, [&] { g.PlotStackedArea(1); }), what == REFUSE_GDI ? 10 : 5)
+            << what;
 }
 
 TEST_F(PlotFailureTest, TheHighLowPlotterLeavesNothingBehindAtAnyRefusal)

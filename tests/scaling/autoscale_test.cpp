@@ -312,3 +312,26 @@ TEST_F(ScalingTest, SeveralAxesEachGetTheirRange)
 }
 
 } // namespace
+
+namespace {
+
+// The search for the widest value belongs to the graph's scaling alone.
+TEST_F(ScalingTest, OnlyTheGraphLooksForItsWidestValue)
+{
+    for (int nKind : {OV_KIND_GRAPH, OV_KIND_SGRAPH, OV_KIND_PGRAPH}) {
+        auto p = NewGraphKind(nKind);
+        ASSERT_TRUE(p);
+        BaseGrph& g = *p;
+        SetY(g, 1, 3, {1.5, -12.25, 100});
+        if (nKind != OV_KIND_GRAPH)
+            SetX(g, {1, 2, 3});
+        DivideOneAxis(g);
+        g.m_nWidestValueLength = g.m_nWidestValueIndex = -7;
+        ASSERT_TRUE(g.AutoScale()) << nKind;
+        const bool bGraph = nKind == OV_KIND_GRAPH;
+        EXPECT_EQ(g.m_nWidestValueLength, bGraph ? 7 : -7) << nKind;   // "-12.250"
+        EXPECT_EQ(g.m_nWidestValueIndex, bGraph ? 1 : -7) << nKind;
+    }
+}
+
+} // namespace

@@ -1,6 +1,7 @@
 // Automatic data scaling: the stored data scaled by a power of ten, the
 // exponents in effect, and repeated re-initialisations that keep both.
 #include "scalingfixture.h"
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -38,12 +39,19 @@ AxisState StateOf(const BaseGrph& g)
     return s;
 }
 
+// The first run multiplies the range ends by the factor; later runs gather
+// them from the rescaled data, held as floats: the ends agree to single precision.
+void ExpectSameEnd(double a, double b, const char* what)
+{
+    EXPECT_NEAR(a, b, 1e-6 * std::max(1.0, std::fabs(b))) << what;
+}
+
 void ExpectSame(const AxisState& a, const AxisState& b, const char* what)
 {
-    EXPECT_EQ(a.dMin, b.dMin) << what;
-    EXPECT_EQ(a.dMax, b.dMax) << what;
-    EXPECT_EQ(a.dWorkMin, b.dWorkMin) << what;
-    EXPECT_EQ(a.dWorkMax, b.dWorkMax) << what;
+    ExpectSameEnd(a.dMin, b.dMin, what);
+    ExpectSameEnd(a.dMax, b.dMax, what);
+    ExpectSameEnd(a.dWorkMin, b.dWorkMin, what);
+    ExpectSameEnd(a.dWorkMax, b.dWorkMax, what);
     EXPECT_EQ(a.dMajor, b.dMajor) << what;
     EXPECT_EQ(a.nExponent, b.nExponent) << what;
     EXPECT_EQ(a.format, b.format) << what;

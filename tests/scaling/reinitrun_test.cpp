@@ -1,6 +1,7 @@
 // The scaling as the graph kinds' re-initialisation runs it: repeated runs
 // over the same 10^5-scale data, and the statistics subsets they add.
 #include "scalingfixture.h"
+#include <cmath>
 
 namespace {
 
@@ -40,10 +41,13 @@ TEST_F(ScalingTest, ReinitialisingTwiceLeavesRangesLabelsAndExponent)
         for (int nRun = 2; nRun <= 3; ++nRun) {
             ASSERT_TRUE(g.Reinitialize()) << nKind;
             const Snapshot again = Take(g);
-            EXPECT_EQ(again.dManualMin, first.dManualMin) << nRun;
-            EXPECT_EQ(again.dManualMax, first.dManualMax) << nRun;
-            EXPECT_EQ(again.dWorkMin, first.dWorkMin) << nRun;
-            EXPECT_EQ(again.dWorkMax, first.dWorkMax) << nRun;
+            // The first run multiplied the range ends, later ones gather them
+            // from the rescaled floats: equal to single precision.
+            const double dTolerance = 1e-6 * std::fabs(first.dManualMax);
+            EXPECT_NEAR(again.dManualMin, first.dManualMin, dTolerance) << nRun;
+            EXPECT_NEAR(again.dManualMax, first.dManualMax, dTolerance) << nRun;
+            EXPECT_NEAR(again.dWorkMin, first.dWorkMin, dTolerance) << nRun;
+            EXPECT_NEAR(again.dWorkMax, first.dWorkMax, dTolerance) << nRun;
             EXPECT_EQ(again.dMajorTick, first.dMajorTick) << nRun;
             EXPECT_EQ(again.format, first.format) << nRun;
             EXPECT_EQ(again.nActiveExponent, first.nActiveExponent) << nRun;

@@ -139,22 +139,55 @@ TEST_P(DamagedBlock, EveryTruncationFailsAndLeavesTheChartAsItWas)
     EXPECT_TRUE(target.Load(block, GetParam().bPartial));
 }
 
+// Random bytes, and real blocks with up to three bytes changed: a load that
+// fails leaves the chart as it was; one that succeeds took the whole block.
 TEST_P(DamagedBlock, RandomBytesFailOrLoadWholeNeverHalf)
 {
-    Chart target(GetParam().nKind);
-    const Bytes before = target.Store(false);
-    std::mt19937 random(GetParam().nKind + GetParam().bPartial);
-    int nFailed = 0;
-    for (int i = 0; i < 200; ++i) {
-        Bytes noise(1 + random() % 8000);
-        for (BYTE& b : noise)
-            b = (BYTE)random();
-        if (!target.Load(noise, GetParam().bPartial)) {
+    const bool bPartial = GetParam().bPartial;
+    Chart source(GetParam().nKind), target(GetParam().nKind);
+    source.Base().m_szMainTitle = "source";
+    source.Base().m_aYData.SetSize(12);
+    const Bytes block = source.Store(bPartial);
+    ASSERT_FALSE(block.empty());
+    Bytes state = target.Store(false);
+    std::mt19937 random(GetParam().nKind + bPartial);
+    int nFailed = 0, nLoaded = 0;
+    for (int i = 0; i < 400; ++i) {
+        Bytes bytes;
+        if (i % 2 == 0) {
+            bytes.resize(1 + random() % 8000);
+            for (BYTE& b : bytes)
+                b = (BYTE)random();
+        } else {
+            bytes = block;
+            for (int n = 1 + (int)(random() % 3); n > 0; --n)
+                bytes[random() % bytes.size()] = (BYTE)random();
+        }
+        if (target.Load(bytes, bPartial)) {
+            ++nLoaded;
+            // The chart stores back what it took: the block less what an
+            // allocator may add, with the later copy of an item the block holds
+            // twice; that block comes back whole from a fresh chart.
+            const Bytes back = target.Store(bPartial);
+            ASSERT_LE(back.size(), bytes.size()) << "load " << i;
+            ASSERT_LT(bytes.size() - back.size(), 16u) << "load " << i;
+            if (back.size() == bytes.size()) {
+                size_t nChanged = 0;
+                for (size_t k = 0; k < back.size(); ++k)
+                    nChanged += back[k] != bytes[k];
+                EXPECT_LE(nChanged, 3u) << "load " << i;
+            }
+            Chart fresh(GetParam().nKind);
+            ASSERT_TRUE(fresh.Load(back, bPartial)) << "load " << i;
+            ASSERT_EQ(fresh.Store(bPartial), back) << "load " << i;
+            state = target.Store(false);
+        } else {
             ++nFailed;
-            ASSERT_EQ(target.Store(false), before) << "changed by failed load " << i;
+            ASSERT_EQ(target.Store(false), state) << "changed by failed load " << i;
         }
     }
     EXPECT_GT(nFailed, 0);
+    EXPECT_GT(nLoaded, 0);
 }
 
 const FormCase kForms[] = {

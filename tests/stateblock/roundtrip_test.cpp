@@ -378,12 +378,18 @@ TEST(LoadedState, NeitherReinitialisesNorMarksTheChart)
     EXPECT_FALSE(target.Base().m_bResetImagePending);
 }
 
-TEST(LoadedState, ExcessBytesAfterTheLastItemAreIgnored)
+// What an allocator's rounding adds after the last item is ignored; more
+// bytes than that belong to a block of another kind or form.
+TEST(LoadedState, ExcessBytesOfTheAllocatorAreIgnoredMoreAreRefused)
 {
     Chart source(OVOT_SGRAPH), target(OVOT_SGRAPH);
     Decorate(source, 3);
     const Bytes block = source.Store();
-    ASSERT_TRUE(target.Load(block, false, 4096));
+    const Bytes before = target.Store();
+    EXPECT_FALSE(target.Load(block, false, 16));
+    EXPECT_FALSE(target.Load(block, false, 4096));
+    EXPECT_EQ(target.Store(), before);
+    ASSERT_TRUE(target.Load(block, false, 15));
     CopyExponentsInEffect(source.Base(), target.Base());
     EXPECT_EQ(target.Store(true), source.Store(true));
 }
