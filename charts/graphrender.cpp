@@ -57,10 +57,19 @@ void DrawPanelAround(BaseGrph& g, int nKind, const RECT& rc)
     g.DrawPanel(nKind, rc.left, rc.top, rc.right, rc.bottom);
 }
 
+// The stacked methods and the histogram leave no single scale to band.
+bool DrawsLimitBands(const BaseGrph& g)
+{
+    return !g.m_bHistogram && !IsStackedMethod(g.m_nActivePlottingMethod[0]) &&
+           (g.m_nXLimitBands > 0 || g.m_nLimitBands > 0);
+}
+
 // Panel, limit bands, grid lines and annotations behind the data, the data.
 void DrawGraphBody(BaseGrph& g)
 {
     DrawPanelAround(g, 0, g.m_rcGrid);
+    if (DrawsLimitBands(g))
+        g.DrawLimitBands();
     if (!g.m_bActiveGridInFront)
         OvGraphDrawAxes(g, 1);
     OvGraphPlotAxes(g);
@@ -75,14 +84,20 @@ void DrawGraphFrame(BaseGrph& g)
 }
 
 // A grid in front lives in the titles-and-axes layer, which only a total
-// rebuild records.
+// rebuild records; so do the axis titles (below the table in the table
+// alone, when its X title is long).
 void DrawTitlesAndLabels(BaseGrph& g, int nAction)
 {
     if (nAction != OVRI_TOTAL)
         return;
     g.DrawTitles();
-    if (g.m_nActiveGraphOrTable != OVDISP_TABLE && g.m_bActiveGridInFront)
-        OvGraphDrawAxes(g, 0);
+    if (g.m_nActiveGraphOrTable != OVDISP_TABLE) {
+        if (g.m_bActiveGridInFront)
+            OvGraphDrawAxes(g, 0);
+        g.DrawAxisTitles(FALSE);
+    } else if (g.m_nTableTextHeight != 0 && g.m_bLongXTitle) {
+        g.DrawAxisTitles(TRUE);
+    }
 }
 
 void DrawTableBlock(BaseGrph& g)

@@ -4,6 +4,7 @@
 #include <cstring>
 #include "engine/numbertext.h"
 #include "classlib/exceptions.h"
+#include "framework/drawselection.h"
 
 const OvFontPrecision kAxisProofFont = {OUT_CHARACTER_PRECIS, CLIP_CHARACTER_PRECIS, PROOF_QUALITY};
 const OvFontPrecision kAxisDefaultFont = {OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY};
@@ -125,4 +126,17 @@ OvYAxisFields OvYAxisOf(const BaseGrph& g, int v, int side)
                          g.m_bYAxisNegated[a], g.m_nYAxisTextMode[a], g.m_bYMinorGrid[a],
                          g.m_dwYAxisColor[a], g.m_nActiveYExponent[a], g.m_bYLogStyle[v], true,
                          bOnRightEdge};
+}
+
+int OvUpwardTextLength(const BaseGrph& g, int nHeight, int nWidth, LPCSTR lpszText)
+{
+    if (!g.m_pMeasureDC || !lpszText)
+        return 0;
+    CFont font;
+    OvCreateChartFont(font, nHeight, nWidth, 900, 400, g.m_bActiveLabelItalic, g.m_bActiveLabelUnderline,
+                      g.m_szActiveLabelFont);
+    CDrawSelection selection(*g.m_pMeasureDC);
+    selection.Select(font);
+    const int cx = g.m_pMeasureDC->GetOutputTextExtent(lpszText, (int)std::strlen(lpszText)).cx;
+    return (int)(cx * g.m_fAspect);
 }

@@ -39,6 +39,10 @@ extern const OvFontPrecision kAxisDefaultFont;
 void OvCreateAxisLabelFont(const BaseGrph& g, CFont& font, int nHeight, int nWidth, int nEscapement,
                            const OvFontPrecision& precision);
 
+// Length of an upward label: its width measured at a size with escapement
+// 900 and weight 400 on the measuring context, in vertical image units.
+int OvUpwardTextLength(const BaseGrph& g, int nHeight, int nWidth, LPCSTR lpszText);
+
 // The smallest multiple of step strictly above low.
 double OvFirstTickAbove(double low, double step);
 // Whether a tick value (x 100) falls on the major step (x 100): the quotient

@@ -65,21 +65,6 @@ void SelectLabelFont(XCall& c, CFont& font, CDrawSelection& selection)
     selection.Select(font);
 }
 
-// Length of an upward label: its measured width on the measuring context.
-int UpwardLength(const XCall& c, const std::string& text)
-{
-    BaseGrph& g = c.g;
-    if (!g.m_pMeasureDC)
-        return 0;
-    CFont font;
-    OvCreateChartFont(font, c.nFontHeight, c.nFontWidth, 900, 400, g.m_bActiveLabelItalic,
-                      g.m_bActiveLabelUnderline, g.m_szActiveLabelFont);
-    CDrawSelection selection(*g.m_pMeasureDC);
-    selection.Select(font);
-    const int cx = g.m_pMeasureDC->GetOutputTextExtent(text.c_str(), (int)text.size()).cx;
-    return (int)(cx * g.m_fAspect);
-}
-
 void DrawLabel(const XCall& c, int X, double u)
 {
     BaseGrph& g = c.g;
@@ -95,7 +80,7 @@ void DrawLabel(const XCall& c, int X, double u)
             x += (int)(c.nFontWidth * 1.25);
         } else {
             x -= c.nFontWidth;
-            y += UpwardLength(c, text);
+            y += OvUpwardTextLength(g, c.nFontHeight, c.nFontWidth, text.c_str());
         }
     }
     c.dc.TextOut(x, y, text.c_str(), (int)text.size());

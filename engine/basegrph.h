@@ -9,6 +9,7 @@
 
 class CPen;
 class CFont;
+struct OvDateTime;
 
 // Up to six stacked left Y axes, each with an optional right Y axis.
 constexpr int OV_MAXAXES = 6;
@@ -79,6 +80,25 @@ public:
     // scale across the grid, and the point axis down its left side.
     void DrawHorizontalBarValueAxis(int pass, int right);
     void DrawPointLabelXAxis(int pass);
+    // The Y, X and top X axis titles (bXOnly: only the X titles), into the
+    // titles-and-axes layer.
+    void DrawAxisTitles(BOOL bXOnly);
+    // Shrinks a vertical title's font by 0.9 (at most 100 times) until its
+    // length, in vertical image units, is at most nMaxLength.
+    void FitTitleFont(int& nHeight, int& nWidth, LPCSTR lpszText, int nMaxLength, int& nLength);
+    // The dotted strips beyond the upper and lower limits, with their captions.
+    void DrawLimitBands();
+    // The date X axis of serial-date X values: minor marks, labelled major
+    // ticks and the context caption, in calendar units chosen by the range.
+    void DrawDateXAxis(int pass);
+    // Date routines on unit codes 0 (20 years) .. 20 (second); a code outside
+    // leaves the text or record as it is. text holds kDateLabelSize chars.
+    void FormatDateLabel(int style, char* text, const OvDateTime* date);
+    void AlignDateToUnit(int unit, OvDateTime* date);
+    // One step of the unit, then the record's serial date of type m_nDateXAxis.
+    void AdvanceDateByUnit(int unit, double* serial, OvDateTime* date);
+    // Adds the time, each field carrying at most once into the next.
+    void AddTimeToDate(int hours, int minutes, int seconds, OvDateTime* date);
 
     // --- Automatic scaling, axis extents, histogram, statistics subsets ------
     // Computed ranges, exponents in effect, totals, bubble range and bar width;

@@ -98,8 +98,8 @@ protected:
     }
 
     // The records fn draws on a fresh rebuild, from the plot layer (the
-    // titles-and-axes layer with the grid in front).
-    template <class Fn> MetafileReader Draw(Fn fn)
+    // titles-and-axes layer with the grid in front, or when asked for).
+    template <class Fn> MetafileReader Draw(Fn fn, bool bTitleLayer = false)
     {
         BaseGrph& g = *m_p;
         int nAction = OVRI_TOTAL, nWidth = 500, nHeight = 500;
@@ -112,7 +112,7 @@ protected:
         fn();
         g.EndImage(nAction);
         MetafileReader r;
-        EXPECT_TRUE(r.LoadHandle(g.m_bActiveGridInFront ? g.m_hTitleLayer : g.m_hPlotLayer)) << r.Error();
+        EXPECT_TRUE(r.LoadHandle(g.m_bActiveGridInFront || bTitleLayer ? g.m_hTitleLayer : g.m_hPlotLayer)) << r.Error();
         return r;
     }
 
@@ -134,6 +134,8 @@ protected:
         }
         return strokes;
     }
+    // Pointers into the reader: it must outlive them, so no temporary.
+    static std::vector<const MetaRecord*> Texts(MetafileReader&&) = delete;
     static std::vector<const MetaRecord*> Texts(const MetafileReader& r)
     {
         std::vector<const MetaRecord*> texts;

@@ -207,7 +207,8 @@ TEST_F(LinearXTest, LabelsWiderThanTheirSpacingShrinkTheFontInProportion)
     BaseGrph& g = Chart();
     // "1000000" + 3 = 10 characters per 300 units: 30 wide, 70 high.
     SetX(0, 1000000, 50000, 100000, "%.0f");
-    const std::vector<const MetaRecord*> texts = Texts(Draw([&] { g.DrawLinearXAxis(0, 0, 0); }));
+    const MetafileReader rTexts = Draw([&] { g.DrawLinearXAxis(0, 0, 0); });
+    const std::vector<const MetaRecord*> texts = Texts(rTexts);
     ASSERT_FALSE(texts.empty());
     EXPECT_EQ(texts[0]->state.font.nWidth, 30);
     EXPECT_EQ(texts[0]->state.font.nHeight, 70);
@@ -235,7 +236,8 @@ TEST_F(LinearXTest, VerticalLabelsTurnAndPlusLabelsReadAsStations)
         g.m_nPointLabelOrientation = 1;
         g.m_bVertTextUpward = c.bUpward;
         g.m_bPlusXLabels = c.bPlus;
-        const std::vector<const MetaRecord*> texts = Texts(Draw([&] { g.DrawLinearXAxis(2, 0, 0); }));
+        const MetafileReader rTexts = Draw([&] { g.DrawLinearXAxis(2, 0, 0); });
+        const std::vector<const MetaRecord*> texts = Texts(rTexts);
         ASSERT_EQ(texts.size(), 9u);
         EXPECT_EQ(texts[0]->text, c.texts[0]);
         EXPECT_EQ(texts[1]->text, c.texts[1]);

@@ -114,7 +114,8 @@ TEST_F(LinearYTest, TheRightAxisLeavesTheGridLinesToTheLeftOne)
     // Swapped, the left axis is drawn on the right edge.
     g.m_bVisibleAxisHasLeft[0] = TRUE;
     g.m_bSwapYAxes = TRUE;
-    const std::vector<const MetaRecord*> swapped = Texts(Draw([&] { g.DrawLinearYAxis(0, 2, 0); }));
+    const MetafileReader rSwapped = Draw([&] { g.DrawLinearYAxis(0, 2, 0); });
+    const std::vector<const MetaRecord*> swapped = Texts(rSwapped);
     ASSERT_EQ(swapped.size(), 1u);
     EXPECT_EQ(swapped[0]->text, "50");
     EXPECT_EQ(swapped[0]->points[0].x, kRight + 2 * kTW + kShadowX);

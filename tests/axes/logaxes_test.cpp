@@ -99,7 +99,8 @@ TEST_F(LogAxisTest, TheXAxisExponentStaysWithItWhenTheSidesSwap)
     g.m_dwXAxisColor = RGB(200, 0, 0);
     g.m_nXTickHeight = 70;
     g.m_bSwapXAxes = TRUE;
-    const std::vector<const MetaRecord*> texts = Texts(Draw([&] { g.DrawLogXAxis(2, 0, 0); }));
+    const MetafileReader rTexts = Draw([&] { g.DrawLogXAxis(2, 0, 0); });
+    const std::vector<const MetaRecord*> texts = Texts(rTexts);
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_EQ(texts[0]->text, "100");
     EXPECT_EQ(texts[0]->points[0], MP(kLeft, kTop - 70 - (int)(kTH * 0.75f)));
