@@ -10,6 +10,8 @@ public:
     BOOL Reinitialize() override;
     // The image in the graph's drawing order (charts/graphrender.cpp).
     BOOL ResetImage(int nAction, int nWidth, int nHeight) override;
+    // The chart's data as text (charts/*textexport.cpp).
+    int LaunchTextExport(BOOL bToFile, LPCSTR lpszFileName) override;
     // The stacked-area methods: bands of the shown subsets, as shares of the
     // point totals when nPercent is 1 (charts/stackedarea.cpp).
     void PlotStackedArea(int nPercent);

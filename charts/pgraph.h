@@ -11,6 +11,8 @@ public:
     BOOL Reinitialize() override;
     // Titles, panel and desk until the kind's own renderer exists.
     BOOL ResetImage(int nAction, int nWidth, int nHeight) override;
+    // The chart's data as text (charts/*textexport.cpp).
+    int LaunchTextExport(BOOL bToFile, LPCSTR lpszFileName) override;
     // The common part, the graph part (which repeats the common part), then the
     // polar graph's own fields.
     void SerializeProperties(CArchive& ar, BOOL bPartial) override;

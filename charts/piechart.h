@@ -24,6 +24,8 @@ public:
     BOOL ReinitializeCustoms() override;
     BOOL SetDefaults() override;
     void FindWidestValue() override;
+    // The chart's data as text (charts/*textexport.cpp).
+    int LaunchTextExport(BOOL bToFile, LPCSTR lpszFileName) override;
     // The common part, then the pie chart's own fields.
     void SerializeProperties(CArchive& ar, BOOL bPartial) override;
 

@@ -10,4 +10,6 @@ public:
     BOOL Reinitialize() override;
     // Titles, panel and desk until the kind's own renderer exists.
     BOOL ResetImage(int nAction, int nWidth, int nHeight) override;
+    // The chart's data as text (charts/*textexport.cpp).
+    int LaunchTextExport(BOOL bToFile, LPCSTR lpszFileName) override;
 };

@@ -1,7 +1,14 @@
 #include "classlib/dialog.h"
 #include "classlib/app.h"
+#include "classlib/ddx.h"
+#include "classlib/gdi.h"
+#include "classlib/exceptions.h"
 
 IMPLEMENT_DYNAMIC(CDialog, CWnd)
+
+BEGIN_MESSAGE_MAP(CDialog, CWnd)
+    ON_WM_CTLCOLOR()
+END_MESSAGE_MAP()
 
 CDialog::CDialog() : m_nIDTemplate(0), m_lpDialogTemplate(NULL), m_pParentWnd(NULL) {}
 
@@ -48,11 +55,27 @@ void CDialog::EndDialog(int nResult)
 
 BOOL CDialog::OnInitDialog()
 {
+    UpdateData(FALSE);
+    return TRUE;
+}
+
+void CDialog::DoDataExchange(CDataExchange*) {}
+
+BOOL CDialog::UpdateData(BOOL bSaveAndValidate)
+{
+    CDataExchange dx(this, bSaveAndValidate);
+    try {
+        DoDataExchange(&dx);
+    } catch (const CUserException&) {
+        return FALSE;
+    }
     return TRUE;
 }
 
 void CDialog::OnOK()
 {
+    if (!UpdateData(TRUE))
+        return;
     EndDialog(IDOK);
 }
 
@@ -89,4 +112,16 @@ INT_PTR CALLBACK CDialog::DialogProc(HWND hWnd, UINT message, WPARAM, LPARAM)
         ::EndDialog(hWnd, -1);
         return FALSE;
     }
+}
+
+HBRUSH CDialog::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
+{
+    CWinApp* pApp = AfxGetApp();
+    const bool bOurs = nCtlColor == CTLCOLOR_DLG || nCtlColor == CTLCOLOR_STATIC || nCtlColor == CTLCOLOR_BTN;
+    HBRUSH hBrush = pApp && bOurs ? pApp->GetDialogBkBrush() : NULL;
+    if (!hBrush || !pDC)
+        return CWnd::OnCtlColor(pDC, pWnd, nCtlColor);
+    ::SetBkColor(pDC->GetSafeHdc(), pApp->GetDialogBkColor());
+    ::SetTextColor(pDC->GetSafeHdc(), pApp->GetDialogTextColor());
+    return hBrush;
 }

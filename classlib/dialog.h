@@ -1,8 +1,11 @@
 // Modal dialogs of the class library: a dialog from a template resource or
 // from a template in memory, run by DoModal and ended with the code DoModal
-// returns.
+// returns; data exchange between members and controls; the library's dialog
+// colours.
 #pragma once
 #include "classlib/window.h"
+
+class CDataExchange;
 
 class CDialog : public CWnd {
     DECLARE_DYNAMIC(CDialog)
@@ -17,14 +20,25 @@ public:
     virtual INT_PTR DoModal();
     void EndDialog(int nResult);
 
-    // Default: TRUE (the system sets the focus).
+    // Default: loads the controls from the members (UpdateData(FALSE)) and
+    // returns TRUE (the system sets the focus).
     virtual BOOL OnInitDialog();
 
+    // Moves the members into the controls (FALSE) or back (TRUE); FALSE when
+    // the exchange failed, and nothing further is saved then.
+    BOOL UpdateData(BOOL bSaveAndValidate = TRUE);
+
 protected:
-    // OK and Cancel end the dialog with IDOK and IDCANCEL.
+    virtual void DoDataExchange(CDataExchange* pDX);
+    // OK saves the members and ends the dialog with IDOK, unless the save
+    // failed; Cancel ends it with IDCANCEL.
     virtual void OnOK();
     virtual void OnCancel();
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    // The library's dialog colours for the dialog and its static texts and
+    // buttons; the system's for every other control.
+    HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
+    DECLARE_MESSAGE_MAP()
 
     UINT m_nIDTemplate;
     LPCDLGTEMPLATE m_lpDialogTemplate;

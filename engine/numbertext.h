@@ -7,3 +7,7 @@
 // own "%.Nf" and "%03.Nf" formats are used as formats; anything else counts
 // as "%.0f".
 CString OvFormatNumber(double value, LPCSTR lpszFormat, int nMaxChars);
+
+// The whole text of value, however long: in the chart's "%.Nf" format, or in
+// "%g" or "%f"; any other format counts as "%.0f".
+CString OvFormatWholeNumber(double value, LPCSTR lpszFormat);

@@ -17,6 +17,7 @@ class CDC;
 class CDialog;
 class CMetaFileDC;
 struct TEXTMEASURE;
+struct tagTEXTEXPORTREQ;
 
 // Kind codes held in m_nObjectType.
 enum : short {
@@ -111,6 +112,24 @@ public:
     void AppendCommonSubmenus(HMENU hPopupMenu);
     // A popup menu of the common submenus alone.
     void BuildPopupMenu();
+
+    // --- Text export (dialogs/textexportrun.cpp, output/texttable.cpp,
+    //     output/textwriter.cpp) ---
+    // Runs the text-export dialog on the request: its end code (1 Export), or
+    // 0 when the selection buffers, the lists or the dialog cannot be made.
+    // The buffers and lists stay in the request for WriteTextExport to free.
+    int RunTextExportDialog(tagTEXTEXPORTREQ* pRequest);
+    // A new, empty text table; FALSE (nothing held) when its blocks cannot be had.
+    BOOL StartTextTable();
+    // Appends a cell; raises CMemoryException when the table cannot hold it.
+    int AppendTextCell(LPCSTR lpszText);
+    // Cell n and its length; null outside the table.
+    LPCSTR GetTextCell(int n, int* pnLength) const;
+    void FreeTextTable() noexcept;
+    // Writes the table's lines to the file or the clipboard when *pnResult is
+    // 1, and sets it to 1 when they were written, else 0; frees the table and
+    // the request's buffers and lists on every path.
+    void WriteTextExport(BOOL bToFile, LPCSTR lpszFileName, int* pnResult, tagTEXTEXPORTREQ* pRequest);
 
     // --- Chart window: painting and repaint requests (framework/window*.cpp) ---
     // Under automatic refresh: a pending re-initialisation (50026) or a pending

@@ -19,7 +19,7 @@ BOOL RBaseEnt::OnPopupMenuCommand(UINT)
 
 void RBaseEnt::FindWidestValue() {}
 
-// Not built yet: the text export fails, after the check every kind makes.
+// Every kind exports its own text; a chart without a kind has none to give.
 int RBaseEnt::LaunchTextExport(BOOL bToFile, LPCSTR lpszFileName)
 {
     if (bToFile && !lpszFileName)

@@ -719,7 +719,7 @@ typedef struct tagOVDATETIME {
 typedef char ovgraphs_ovdatetime_size_check[(sizeof(OVDATETIME) == 32) ? 1 : -1];
 /* ---- end of serial dates ---- */
 
-/* ---- Text-export request (the text export is not built yet) ---- */
+/* ---- Text-export request ---- */
 /* The text-export request a chart kind fills and the text-export dialog
    completes; twenty 32-bit fields. */
 typedef struct tagTEXTEXPORTREQ {

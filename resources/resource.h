@@ -37,4 +37,27 @@
 #define OVMSG_FILEOPENERROR       61735
 #define OVMSG_FILEWRITEERROR      61736
 
+/* Text-export dialog. */
+#define IDD_TEXTEXPORT            131
+#define OVHELP_TEXTEXPORT         320
+#define IDC_TE_SUBSETLIST         1504
+#define IDC_TE_POINTLIST          1505
+#define IDC_TE_ALLDATA            1506
+#define IDC_TE_SELECTEDDATA       1507
+#define IDC_TE_DATA               1508
+#define IDC_TE_DATAANDLABELS      1510
+#define IDC_TE_TABLE              1516
+#define IDC_TE_LIST               1517
+#define IDC_TE_HELP               1518
+#define IDC_TE_SUBSETSPOINTS      1519
+#define IDC_TE_POINTSSUBSETS      1520
+#define IDC_TE_CURRENTPRECISION   1521
+#define IDC_TE_MAXIMUMPRECISION   1522
+#define IDC_TE_ROWVSCOLUMN        1525
+#define IDC_TE_DATATYPE1          1526
+#define IDC_TE_DATATYPE2          1527
+#define IDC_TE_DATATYPE3          1528
+#define IDC_TE_TAB                1558
+#define IDC_TE_COMMA              1559
+
 #endif

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include "support/debugoutput.h"
+#include "support/dialogdriver.h"
 #include "ovgraphs.h"
 
 namespace {
@@ -128,10 +129,18 @@ TEST_F(OutputArguments, PrintingWithheldIsRefusedBeforeTheSizeIsLookedAt)
               std::string::npos);
 }
 
-TEST_F(OutputArguments, TextExportNotBuiltYetFailsForClipboardAndFile)
+// With the arguments accepted the dialog opens; cancelled, it writes nothing.
+TEST_F(OutputArguments, TextExportWithItsArgumentsAcceptedOpensItsDialog)
 {
-    EXPECT_EQ(OVlaunchtextexport(m_hChart, FALSE, NULL), 0);
-    EXPECT_EQ(OVlaunchtextexport(m_hChart, TRUE, "C:\\windows\\temp\\ov_text.txt"), 0);
+    const char kFile[] = "C:\\windows\\temp\\ov_text.txt";
+    DeleteFileA(kFile);
+    for (BOOL bToFile : {FALSE, TRUE}) {
+        DialogDriver drive("Export Main Title Data");   // the default title
+        drive.Press(IDCANCEL);
+        EXPECT_EQ(Diagnostics([&] { return OVlaunchtextexport(m_hChart, bToFile, kFile); }, false), "");
+        EXPECT_TRUE(drive.Ok()) << drive.Report();
+    }
+    EXPECT_EQ(GetFileAttributesA(kFile), INVALID_FILE_ATTRIBUTES);
 }
 
 } // namespace
