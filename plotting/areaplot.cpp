@@ -180,11 +180,9 @@ void DrawLabels(AreaCall& call, int k)
 
 void BaseGrph::PlotArea(int nAxisPosition)
 {
-    if (nAxisPosition < 0 || nAxisPosition >= OV_MAXAXES || nAxisPosition >= m_aVisibleAxes.GetSize())
-        return;
-    const int nAxis = static_cast<int>(m_aVisibleAxes.GetAt(nAxisPosition));
-    CDC* pDC = PlotLayerRecorder();
-    if (!pDC || nAxis < 0 || nAxis >= OV_MAXAXES || !m_paPointsToGraph)
+    int nAxis;
+    CDC* pDC = OvPlotRecorder(*this, nAxisPosition, nAxis);
+    if (!pDC || !m_paPointsToGraph)
         return;
 
     CFont labelFont;

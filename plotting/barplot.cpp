@@ -128,13 +128,11 @@ void OvBarCall::SelectCurrent()
 
 void BaseGrph::PlotBars(int nAxisPosition, int nMode)
 {
-    if (nAxisPosition < 0 || nAxisPosition >= OV_MAXAXES || nAxisPosition >= m_aVisibleAxes.GetSize())
-        return;
     if (nMode < OVBARS_PLAIN || nMode > OVBARS_HORIZONTAL)
         return;
-    const int nAxis = static_cast<int>(m_aVisibleAxes.GetAt(nAxisPosition));
-    CDC* pDC = PlotLayerRecorder();
-    if (!pDC || nAxis < 0 || nAxis >= OV_MAXAXES || (!m_bHistogram && !m_paPointsToGraph))
+    int nAxis;
+    CDC* pDC = OvPlotRecorder(*this, nAxisPosition, nAxis);
+    if (!pDC || (!m_bHistogram && !m_paPointsToGraph))
         return;
 
     OvBarCall call(*this, *pDC, nAxisPosition, nMode);

@@ -78,11 +78,9 @@ void OvHighLowCall::Select(CBrush& brushToSelect)
 
 void BaseGrph::PlotHighLow(int nAxisPosition)
 {
-    if (nAxisPosition < 0 || nAxisPosition >= OV_MAXAXES || nAxisPosition >= m_aVisibleAxes.GetSize())
-        return;
-    const int nAxis = static_cast<int>(m_aVisibleAxes.GetAt(nAxisPosition));
-    CDC* pDC = PlotLayerRecorder();
-    if (!pDC || nAxis < 0 || nAxis >= OV_MAXAXES || !m_paPointsToGraph)
+    int nAxis;
+    CDC* pDC = OvPlotRecorder(*this, nAxisPosition, nAxis);
+    if (!pDC || !m_paPointsToGraph)
         return;
 
     // Every subset of the axis takes a colour of the cycle; the items use the first.

@@ -43,12 +43,9 @@ OvLineCall::OvLineCall(BaseGrph& graph, CDC& context, int nAxisPosition, int nLi
 
 void BaseGrph::PlotLines(int nAxisPosition, int nVariant)
 {
-    if (nAxisPosition < 0 || nAxisPosition >= OV_MAXAXES ||
-        nAxisPosition >= m_aVisibleAxes.GetSize())
-        return;
-    const int nAxis = static_cast<int>(m_aVisibleAxes.GetAt(nAxisPosition));
-    CDC* pDC = PlotLayerRecorder();
-    if (!pDC || nAxis < 0 || nAxis >= OV_MAXAXES)
+    int nAxis;
+    CDC* pDC = OvPlotRecorder(*this, nAxisPosition, nAxis);
+    if (!pDC)
         return;
 
     OvLineCall call(*this, *pDC, nAxisPosition, nVariant);

@@ -78,6 +78,11 @@ inline COLORREF OvSymbolColor(COLORREF crShape)
 // bar width when none is set.
 double OvHalfItemWidth(BaseGrph& g, double dAutoDivisor);
 
+// The plot layer's recorder for a plotter of visible position nAxisPosition,
+// and the axis number shown there; null when the position or its axis is out
+// of range or no image is being recorded.
+CDC* OvPlotRecorder(const BaseGrph& g, int nAxisPosition, int& nAxis);
+
 // The X and Y axis a subset is plotted against at an axis position.
 struct OvPointAxes {
     double dMinX;

@@ -120,3 +120,14 @@ std::vector<COLORREF> OvFillColors(BaseGrph& g, const NCUIntArray& aSubsets)
     }
     return colors;
 }
+
+CDC* OvPlotRecorder(const BaseGrph& g, int nAxisPosition, int& nAxis)
+{
+    nAxis = -1;
+    if (nAxisPosition < 0 || nAxisPosition >= OV_MAXAXES || nAxisPosition >= g.m_aVisibleAxes.GetSize())
+        return nullptr;
+    nAxis = static_cast<int>(g.m_aVisibleAxes.GetAt(nAxisPosition));
+    if (nAxis < 0 || nAxis >= OV_MAXAXES)
+        return nullptr;
+    return g.PlotLayerRecorder();
+}

@@ -82,13 +82,11 @@ OvPointCall::~OvPointCall()
 
 void BaseGrph::PlotPoints(int nAxisPosition, int nVariant)
 {
-    if (nAxisPosition < 0 || nAxisPosition >= OV_MAXAXES || nAxisPosition >= m_aVisibleAxes.GetSize())
-        return;
     if (nVariant < OVPOINTS_PLAIN || nVariant > OVPOINTS_LINE)
         return;
-    const int nAxis = static_cast<int>(m_aVisibleAxes.GetAt(nAxisPosition));
-    CDC* pDC = PlotLayerRecorder();
-    if (!pDC || nAxis < 0 || nAxis >= OV_MAXAXES || !m_paPointsToGraph)
+    int nAxis;
+    CDC* pDC = OvPlotRecorder(*this, nAxisPosition, nAxis);
+    if (!pDC || !m_paPointsToGraph)
         return;
 
     CFont labelFont;
