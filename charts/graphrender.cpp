@@ -161,11 +161,8 @@ void DrawImage(BaseGrph& g, int nAction, int nWidth, int nHeight)
 BOOL Graph::ResetImage(int nAction, int nWidth, int nHeight)
 {
     ForcePendingReinitialize(OVDBG_FORCINGGRAPH, FALSE);
-    if (!m_bDataValid) {
-        m_bBitmapDirty = TRUE;
-        DiscardImage();
+    if (DropImageWithoutData())
         return FALSE;
-    }
 
     bool bWaitCursor = false;
     try {

@@ -99,11 +99,8 @@ BOOL PieChart::FitPieLayout()
 BOOL PieChart::ResetImage(int nAction, int nWidth, int nHeight)
 {
     ForcePendingReinitialize(OVDBG_FORCINGPIECHART, TRUE);   // with or without automatic refresh
-    if (!m_bDataValid) {
-        m_bBitmapDirty = TRUE;
-        DiscardImage();
+    if (DropImageWithoutData())
         return FALSE;
-    }
     try {
         BeginImage(nAction, nWidth, nHeight);
         if (nAction == OVRI_TOTAL)

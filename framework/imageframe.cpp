@@ -23,13 +23,19 @@ void RBaseEnt::ForcePendingReinitialize(DWORD nDiagnostic, BOOL bWithoutAutoRefr
     m_bResetImagePending = FALSE;
 }
 
+bool RBaseEnt::DropImageWithoutData()
+{
+    if (m_bDataValid)
+        return false;
+    m_bBitmapDirty = TRUE;
+    DiscardImage();
+    return true;
+}
+
 BOOL RBaseEnt::RenderFrameImage(int nAction, int nWidth, int nHeight)
 {
-    if (!m_bDataValid) {
-        m_bBitmapDirty = TRUE;
-        DiscardImage();
+    if (DropImageWithoutData())
         return FALSE;
-    }
     try {
         BeginImage(nAction, nWidth, nHeight);
         if (nAction == OVRI_TOTAL) {

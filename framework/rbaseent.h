@@ -152,6 +152,9 @@ public:
     void BeginImage(int& nAction, int& nWidth, int& nHeight);
     void EndImage(int nAction);
     void DiscardImage();
+    // A rebuild asked for while the data cannot be drawn: the image is dropped
+    // and the bitmap cache marked stale. True when that is the case.
+    bool DropImageWithoutData();
     // Deletes the recorders and the measuring context of a rebuild, if any.
     void DeleteImageRecorders();
     // The recorder a drawing routine of each layer records into: the composite
