@@ -37,20 +37,42 @@ TEST_F(GraphClicks, ADataPointOnTheGridIsReportedAsThePoint)
     }
 }
 
-TEST_F(GraphClicks, AGridClickIsReadInDataUnitsWithTheExponentInEffect)
+TEST_F(GraphClicks, AGridClickIsReadInDataUnitsOfItsAxes)
+{
+    struct Case {
+        const char* pszWhy;
+        DWORD nProperty;   // 0: none
+        LONG nValue;
+    };
+    const Case kCases[] = {
+        {"linear", 0, 0},
+        {"logarithmic Y", OVP_nYSCALETYPE, 2},
+        {"horizontal bars: X down the grid", OVP_nPLOTTINGMETHOD, 18},
+    };
+    m_chart.Set(OVP_nDATAHOTSPOTS, 0);
+    m_chart.Set(OVP_nALLOWHORZBAR, 1);
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.pszWhy);
+        if (c.nProperty)
+            m_chart.Set(c.nProperty, c.nValue);
+        if (c.nProperty == OVP_nYSCALETYPE)
+            m_chart.SetDouble(OVP_dMANUALMINY, 1.0);
+        m_chart.Build();
+        m_chart.Click(m_chart.PixelOf(2.5, 45.0));
+        ASSERT_EQ(m_chart.LastSpot().nType, OVSPOT_GRAPH);
+        const GRAPHCLICK click = m_chart.LastClick();
+        EXPECT_EQ(click.nAxis, 0);
+        // A pixel is at most about 0.02 points and 0.4 Y units here.
+        EXPECT_NEAR(click.dX, 2.5, 0.05);
+        EXPECT_NEAR(click.dY, 45.0, 0.6);
+        if (c.nProperty)
+            m_chart.Set(c.nProperty, c.nProperty == OVP_nPLOTTINGMETHOD ? OVPLOT_LINE : 0);
+    }
+}
+
+TEST_F(GraphClicks, AGridClickGivesScaledValuesUnscaled)
 {
     m_chart.Set(OVP_nDATAHOTSPOTS, 0);
-    m_chart.Build();
-    const POINT pt = m_chart.PixelOf(2.5, 45.0);
-    m_chart.Click(pt);
-    ASSERT_EQ(m_chart.LastSpot().nType, OVSPOT_GRAPH);
-    GRAPHCLICK click = m_chart.LastClick();
-    EXPECT_EQ(click.nAxis, 0);
-    // One pixel is about 0.02 points and 0.4 Y units here.
-    EXPECT_NEAR(click.dX, 2.5, 0.05);
-    EXPECT_NEAR(click.dY, 45.0, 0.6);
-
-    // Large values are drawn scaled; the click gives them unscaled.
     std::vector<float> big(std::begin(kTwoSubsets), std::end(kTwoSubsets));
     for (float& f : big)
         f *= 1.0e6f;
@@ -60,7 +82,7 @@ TEST_F(GraphClicks, AGridClickIsReadInDataUnitsWithTheExponentInEffect)
     const LONG nExponent = m_chart.Get(OVP_nACTIVEYEXPONENT);
     ASSERT_GT(nExponent, 0);
     m_chart.Click(m_chart.PixelOf(3.0, 4.0e7 / std::pow(10.0, nExponent)));
-    click = m_chart.LastClick();
+    const GRAPHCLICK click = m_chart.LastClick();
     EXPECT_NEAR(click.dX, 3.0, 0.05);
     EXPECT_NEAR(click.dY / 4.0e7, 1.0, 0.02);
 }

@@ -9,6 +9,7 @@
 #include "framework/chartcommands.h"
 #include "support/menuprobe.h"
 #include "support/notifysink.h"
+#include "support/pixelprobe.h"
 #include "ovgraphs.h"
 
 namespace {
@@ -115,6 +116,45 @@ TEST_F(CoordinateTip, AWithheldInterfaceIgnoresTheDoubleClick)
     EXPECT_FALSE(probe.Seen());
     EXPECT_EQ(m_pGraph->m_nAsked, 0);
     EXPECT_TRUE(m_sink.Commands(kId).empty());
+}
+
+// The text under the mouse, five blanks after it, opaque in the desk colours
+// at the top left corner; where there is none the last one stays.
+TEST_F(CoordinateTip, TheMousePromptShowsTheTextAtTheTopLeft)
+{
+    const COLORREF crText = RGB(255, 0, 0), crBack = RGB(0, 0, 255);
+    m_pGraph->m_bMousePrompt = TRUE;
+    m_pGraph->m_dwCurrentDeskForeColor = crText;
+    m_pGraph->m_dwCurrentDeskBackColor = crBack;
+    UpdateWindow(m_pGraph->m_hWnd);
+    const RECT rcCorner = {0, 0, 160, 30};
+    auto Counts = [&](int& nText, int& nBack) {
+        PixelProbe probe(1, 1);
+        ASSERT_TRUE(probe.CaptureClient(m_pGraph->m_hWnd));
+        nText = probe.Count(crText, &rcCorner);
+        nBack = probe.Count(crBack, &rcCorner);
+        EXPECT_EQ(probe.At(5, 10), probe.At(2, 10)) << "nothing left of (6, 3)";
+        probe.SaveIfFailed();
+    };
+    int nText = 0, nBack = 0;
+    Counts(nText, nBack);
+    ASSERT_EQ(nText + nBack, 0);
+
+    SendMessageA(m_pGraph->m_hWnd, WM_MOUSEMOVE, 0, MAKELPARAM(150, 80));
+    EXPECT_EQ(m_pGraph->m_nAsked, 1);
+    Counts(nText, nBack);
+    EXPECT_GT(nText, 10);
+    EXPECT_GT(nBack, 100) << "drawn opaque";
+
+    RedrawWindow(m_pGraph->m_hWnd, NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
+    SendMessageA(m_pGraph->m_hWnd, WM_MOUSEMOVE, 0, MAKELPARAM(50, 80));
+    Counts(nText, nBack);
+    EXPECT_EQ(nText + nBack, 0) << "no text at the point: nothing drawn";
+
+    m_pGraph->m_nActiveGraphOrTable = OVDISP_TABLE;
+    SendMessageA(m_pGraph->m_hWnd, WM_MOUSEMOVE, 0, MAKELPARAM(150, 80));
+    Counts(nText, nBack);
+    EXPECT_EQ(nText + nBack, 0) << "no prompt over the table alone";
 }
 
 } // namespace

@@ -188,25 +188,34 @@ TEST(CommandKeys, CAndFAskForTheirDialogsAndThenApply)
     }
 }
 
-TEST(ScientificMenu, TheMarksShowTheSettingsInEffect)
+// The scientific and the polar graph mark their own items wherever their
+// menus hold them.
+class KindMenu : public ::testing::TestWithParam<DWORD> {};
+
+TEST_P(KindMenu, TheMarksShowTheSettingsInEffect)
 {
-    ClickChart chart(OVOT_SGRAPH);
+    ClickChart chart(GetParam());
     chart.Set(OVP_nINCLUDEDATALABELS, 1);
     chart.Set(OVP_nGRIDLINES, 3);
+    chart.Set(OVP_nPLOTTINGMETHOD, OVPLOT_POINTS);
     SetUpChart(chart);
     BaseGrph& g = chart.Graph();
-    // The scientific graph's own items, placed where its menu holds them.
     HMENU hMenu = g.m_hPopupMenu;
     ASSERT_NE(hMenu, (HMENU)NULL);
-    for (UINT nID : {53035u, 53043u, 53054u, 53053u})
+    for (UINT nID : {53010u, 53012u, 53035u, 53043u, 53054u, 53053u, 53037u})
         if (GetMenuState(hMenu, nID, MF_BYCOMMAND) == (UINT)-1)
             AppendMenuA(hMenu, MF_STRING, nID, "item");
+    CheckMenuItem(hMenu, 53037, MF_BYCOMMAND | MF_CHECKED);
+    CheckMenuItem(hMenu, 53010, MF_BYCOMMAND | MF_CHECKED);
     MenuProbe probe;
     Launch(chart, probe);
     ASSERT_TRUE(probe.Seen());
+    EXPECT_TRUE(probe.IsChecked(53012));
+    EXPECT_FALSE(probe.IsChecked(53010));
     EXPECT_TRUE(probe.IsChecked(53035));
     EXPECT_TRUE(probe.IsChecked(53043));
     EXPECT_FALSE(probe.IsChecked(53054));
+    EXPECT_TRUE(probe.IsChecked(53037)) << "the graph's table items are not this kind's";
     EXPECT_TRUE(probe.Find(OVCMD_UNDOZOOM)->bGrayed);
 
     // Without a data-label source the item keeps whatever mark it had.
@@ -214,8 +223,11 @@ TEST(ScientificMenu, TheMarksShowTheSettingsInEffect)
     g.m_bActiveIncludeDataLabels = FALSE;
     MenuProbe second;
     Launch(chart, second);
+    ASSERT_TRUE(second.Seen());
     EXPECT_TRUE(second.IsChecked(53043));
 }
+
+INSTANTIATE_TEST_SUITE_P(Kinds, KindMenu, ::testing::Values((DWORD)OVOT_SGRAPH, (DWORD)OVOT_PGRAPH));
 
 TEST(ScientificCommands, EachCommandChangesItsSettingAndRebuilds)
 {
