@@ -220,18 +220,19 @@ protected:
 TEST_F(TableClicks, ACellGivesItsRowsSubsetAndItsColumnsPoint)
 {
     const BaseGrph& g = m_chart.Graph();
-    struct Case { double dRow, dColumn; int nSubset, nPoint; };
+    struct Case { POINT pt; int nSubset, nPoint; };
+    const RECT& rc = g.m_rcTable;
     const Case kCases[] = {
-        {0, 0, 0, 0}, {1, 3, 1, 3}, {0, 4, 0, 4},
-        {-0.9, -0.9, 0, 0},     // above the first row, left of the first column
-        {1.45, 4.45, 1, 4},     // the last cell's lower right corner
+        {CellMiddle(0, 0), 0, 0}, {CellMiddle(1, 3), 1, 3}, {CellMiddle(0, 4), 0, 4},
+        // Above the first row and left of the first column: the first cell.
+        {POINT{rc.left + 20, rc.top + 20}, 0, 0},
+        // Below the last row and right of the last column: the last cell.
+        {POINT{rc.right - 20, rc.bottom - 20}, 1, 4},
     };
     for (const Case& c : kCases) {
-        SCOPED_TRACE(c.dRow * 10 + c.dColumn);
-        const POINT pt = CellMiddle(c.dRow, c.dColumn);
-        if (!PtInRect(&g.m_rcTable, pt))
-            continue;
-        const HOTSPOT spot = HitAt(pt);
+        SCOPED_TRACE(testing::Message() << c.pt.x << "," << c.pt.y);
+        ASSERT_TRUE(PtInRect(&g.m_rcTable, c.pt));
+        const HOTSPOT spot = HitAt(c.pt);
         EXPECT_EQ(spot.nType, OVSPOT_TABLE);
         EXPECT_EQ(spot.nIndex1, c.nSubset);
         EXPECT_EQ(spot.nIndex2, c.nPoint);

@@ -120,6 +120,28 @@ TEST(GraphCommands, TheImageShowsTheChange)
     EXPECT_EQ(chart.Get(OVP_nPLOTTINGMETHOD), OVPLOT_LINE) << "the host's value stays";
 }
 
+TEST(GraphCommands, AHostWindowIsAskedToRepaintTheWholeChart)
+{
+    ClickChart chart(OVOT_GRAPH);
+    SetUpChart(chart);
+    chart.Sink().Watch(OVM_INVALIDATE, true);
+    chart.Set(OVP_nHOSTWINDOW, (LONG)(LONG_PTR)chart.Sink().Window());
+    chart.Build();
+    chart.Command(53033);
+    std::vector<SinkMessage> repaints = chart.Sink().Of(OVM_INVALIDATE);
+    ASSERT_EQ(repaints.size(), 1u);
+    EXPECT_EQ(repaints[0].wParam, 0u);
+    EXPECT_EQ(repaints[0].lParam, 0) << "the whole window";
+
+    // So is it after a zoom.
+    chart.Sink().Clear();
+    chart.Drag(chart.PixelOf(1.6, 80.0), chart.PixelOf(4.4, 20.0));
+    ASSERT_EQ(chart.Get(OVP_nZOOMED), 1);
+    repaints = chart.Sink().Of(OVM_INVALIDATE);
+    ASSERT_EQ(repaints.size(), 1u);
+    EXPECT_EQ(repaints[0].lParam, 0);
+}
+
 TEST(GraphCommands, AValueAlreadyInEffectChangesNothing)
 {
     for (UINT nID : {53010u, 53032u, 53037u, 53040u, 53056u}) {

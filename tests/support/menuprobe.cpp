@@ -41,7 +41,8 @@ std::vector<ProbedMenuItem> ReadMenu(HMENU hMenu, int nDepth)
         item.bChecked = (mii.fState & MFS_CHECKED) != 0;
         item.bGrayed = (mii.fState & MFS_GRAYED) != 0;
         item.itemData = mii.dwItemData;
-        if (item.bOwnerDraw && mii.dwItemData)
+        if (item.bOwnerDraw && mii.dwItemData &&
+            !IsBadStringPtrA(reinterpret_cast<LPCSTR>(mii.dwItemData), 255))
             item.ownerText.assign(reinterpret_cast<const char *>(mii.dwItemData),
                                   strnlen(reinterpret_cast<const char *>(mii.dwItemData), 255));
         if (mii.hSubMenu && nDepth < 4)
