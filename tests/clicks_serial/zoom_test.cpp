@@ -199,6 +199,22 @@ TEST_F(GraphZoom, AZoomOverAScrolledPageCountsOverTheWholeData)
     EXPECT_EQ(m_chart.Get(OVP_nFIRSTPOINT), 11);
 }
 
+TEST_F(GraphZoom, AReportedBoxOnAScrolledPageCountsOverTheWholeData)
+{
+    m_chart.Data(1, Ramp(30));
+    m_chart.Set(OVP_nPOINTSTOVIEW, 10);
+    m_chart.Set(OVP_nFIRSTPOINT, 11);
+    m_chart.Set(OVP_nDRAGMODE, OVDRAG_BOX);
+    m_chart.Build();
+    m_chart.Drag(m_chart.PixelOf(11.6, 90.0), m_chart.PixelOf(17.4, 5.0));
+    EXPECT_EQ(m_chart.Codes(), std::vector<WORD>{OVN_ZOOMED});
+    EXPECT_EQ(m_chart.Get(OVP_nZOOMED), 1);
+    EXPECT_NEAR(m_chart.GetDouble(OVP_dZOOMMINX), 11.6, 0.05);
+    EXPECT_NEAR(m_chart.GetDouble(OVP_dZOOMMAXX), 17.4, 0.05);
+    EXPECT_EQ(m_chart.Get(OVP_nPOINTSTOVIEW), 10) << "only reported";
+    EXPECT_EQ(m_chart.Get(OVP_nFIRSTPOINT), 11);
+}
+
 // Drag modes 1 and 2 report the box in plain values; nothing is re-rendered.
 TEST(ReportedBoxes, BoxAndLineModesOnlyRecordTheBox)
 {
