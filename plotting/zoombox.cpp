@@ -13,6 +13,7 @@
 namespace {
 
 const int kDragZoom = 0;
+const int kDragBox = 1;
 const int kDragLine = 2;
 const int kStyleXOnly = 1;
 const int kStyleYOnly = 2;
@@ -149,36 +150,34 @@ bool ZoomGraphPoints(BaseGrph& g, const Corner& a, const Corner& b)
     return true;
 }
 
-} // namespace
-
-bool OvApplyDragBox(BaseGrph& g)
+// The box in client pixels: normalised, but for a line, whose anchor gives
+// the maxima and whose corner gives the minima; then the corner of the
+// maxima (A) and of the minima (B).
+void BoxCorners(const BaseGrph& g, POINT& ptA, POINT& ptB)
 {
-    const int nWidth = std::abs(g.m_nDragStartX - g.m_nDragX);
-    const int nHeight = std::abs(g.m_nDragStartY - g.m_nDragY);
-    if (g.m_nDragMode != kDragLine && (nWidth < g.m_nMinZoomWidth || nHeight < g.m_nMinZoomHeight))
-        return false;
-
-    RECT rcBox = {g.m_nDragX, g.m_nDragStartY, g.m_nDragStartX, g.m_nDragY};
+    RECT rc = {g.m_nDragX, g.m_nDragStartY, g.m_nDragStartX, g.m_nDragY};
     if (g.m_nDragMode != kDragLine)
-        rcBox = RECT{std::min(g.m_nDragStartX, g.m_nDragX), std::min(g.m_nDragStartY, g.m_nDragY),
-                     std::max(g.m_nDragStartX, g.m_nDragX), std::max(g.m_nDragStartY, g.m_nDragY)};
-    const POINT ptA = g.m_bHorzBarLayout ? POINT{rcBox.right, rcBox.bottom} : POINT{rcBox.right, rcBox.top};
-    const POINT ptB = g.m_bHorzBarLayout ? POINT{rcBox.left, rcBox.top} : POINT{rcBox.left, rcBox.bottom};
-    const Corner a = ReadCorner(g, g.ClientToImage(ptA), 0, true);
-    const Corner b = ReadCorner(g, g.ClientToImage(ptB), OvLastAxisPosition(g), false);
-    g.m_nZoomTopAxis = OvAxisAtPosition(g, a.nPos);
-    g.m_nZoomBottomAxis = OvAxisAtPosition(g, b.nPos);
-    StoreZoomFields(g, a, b);
+        rc = RECT{std::min(g.m_nDragStartX, g.m_nDragX), std::min(g.m_nDragStartY, g.m_nDragY),
+                  std::max(g.m_nDragStartX, g.m_nDragX), std::max(g.m_nDragStartY, g.m_nDragY)};
+    ptA = g.m_bHorzBarLayout ? POINT{rc.right, rc.bottom} : POINT{rc.right, rc.top};
+    ptB = g.m_bHorzBarLayout ? POINT{rc.left, rc.top} : POINT{rc.left, rc.bottom};
+}
 
-    if (g.m_nDragMode != kDragZoom) {
-        if (g.m_nObjectType == OV_KIND_GRAPH && g.m_bPointScrolling) {
-            g.m_dZoomMinX += g.m_nFirstPoint - 1;
-            g.m_dZoomMaxX += g.m_nFirstPoint - 1;
-        }
-        if (g.m_nDragMode == 1)
-            g.m_bZoomed = TRUE;
-        return true;
+// Drag modes 1 and 2: the graph's X in point numbers of the whole data.
+void ReportBox(BaseGrph& g)
+{
+    if (g.m_nObjectType == OV_KIND_GRAPH && g.m_bPointScrolling) {
+        g.m_dZoomMinX += g.m_nFirstPoint - 1;
+        g.m_dZoomMaxX += g.m_nFirstPoint - 1;
     }
+    if (g.m_nDragMode == kDragBox)
+        g.m_bZoomed = TRUE;
+}
+
+// Drag mode 0: the zoom put into effect and shown; false for a graph box
+// of too few points.
+bool ZoomToBox(BaseGrph& g, const Corner& a, const Corner& b)
+{
     StoreZoomAxes(g, a, b);
     if (g.m_nObjectType == OV_KIND_GRAPH && !ZoomGraphPoints(g, a, b))
         return false;
@@ -188,4 +187,26 @@ bool OvApplyDragBox(BaseGrph& g)
     g.ResetImage(OVRI_TOTAL, 0, 0);
     g.RepaintChart();
     return true;
+}
+
+} // namespace
+
+bool OvApplyDragBox(BaseGrph& g)
+{
+    const int nWidth = std::abs(g.m_nDragStartX - g.m_nDragX);
+    const int nHeight = std::abs(g.m_nDragStartY - g.m_nDragY);
+    if (g.m_nDragMode != kDragLine && (nWidth < g.m_nMinZoomWidth || nHeight < g.m_nMinZoomHeight))
+        return false;
+    POINT ptA, ptB;
+    BoxCorners(g, ptA, ptB);
+    const Corner a = ReadCorner(g, g.ClientToImage(ptA), 0, true);
+    const Corner b = ReadCorner(g, g.ClientToImage(ptB), OvLastAxisPosition(g), false);
+    g.m_nZoomTopAxis = OvAxisAtPosition(g, a.nPos);
+    g.m_nZoomBottomAxis = OvAxisAtPosition(g, b.nPos);
+    StoreZoomFields(g, a, b);
+    if (g.m_nDragMode != kDragZoom) {
+        ReportBox(g);
+        return true;
+    }
+    return ZoomToBox(g, a, b);
 }
