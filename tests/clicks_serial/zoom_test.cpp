@@ -199,6 +199,31 @@ TEST_F(GraphZoom, AZoomOverAScrolledPageCountsOverTheWholeData)
     EXPECT_EQ(m_chart.Get(OVP_nFIRSTPOINT), 11);
 }
 
+// Horizontal bars run the points down the grid and the values across it.
+TEST_F(GraphZoom, HorizontalBarsZoomThePointsDownTheGrid)
+{
+    m_chart.Set(OVP_nALLOWHORZBAR, 1);
+    m_chart.Set(OVP_nPLOTTINGMETHOD, 18);
+    m_chart.Build();
+    ASSERT_TRUE(m_chart.Graph().m_bHorzBarLayout);
+    m_chart.Drag(m_chart.PixelOf(1.6, 20.0), m_chart.PixelOf(4.4, 80.0));
+    EXPECT_EQ(m_chart.Codes(), std::vector<WORD>{OVN_ZOOMED});
+    EXPECT_EQ(m_chart.Get(OVP_nPOINTSTOVIEW), 3) << "points 2 to 4";
+    EXPECT_EQ(m_chart.Get(OVP_nFIRSTPOINT), 2);
+    EXPECT_NEAR(m_chart.GetDouble(OVP_dZOOMMINY), 20.0, 0.6);
+    EXPECT_NEAR(m_chart.GetDouble(OVP_dZOOMMAXY), 80.0, 0.6);
+
+    // Style 1 zooms the points only: the band spans the grid's width.
+    m_chart.Command(OVCMD_UNDOZOOM);
+    m_chart.Set(OVP_nZOOMSTYLE, OVZOOM_HORIZONTAL);
+    const RECT rcGrid = OvGridInPixels(m_chart.Graph());
+    m_chart.Drag(m_chart.PixelOf(1.6, 40.0), m_chart.PixelOf(4.4, 60.0), false);
+    EXPECT_EQ(m_chart.Graph().m_nDragStartX, rcGrid.left);
+    EXPECT_EQ(m_chart.Graph().m_nDragX, rcGrid.right);
+    m_chart.Mouse(WM_LBUTTONUP, m_chart.PixelOf(4.4, 60.0));
+    EXPECT_EQ(m_chart.Get(OVP_nPOINTSTOVIEW), 3);
+}
+
 TEST_F(GraphZoom, AReportedBoxOnAScrolledPageCountsOverTheWholeData)
 {
     m_chart.Data(1, Ramp(30));
