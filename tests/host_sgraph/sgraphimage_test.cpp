@@ -110,6 +110,14 @@ TEST_F(HostSGraphImageTest, PointsLieAtTheirOwnXValuesInSingleAndDoublePrecision
         paths[bDouble] = path;
     }
     EXPECT_EQ(paths[0], paths[1]) << "the same values in either precision";
+
+    // Offsets that single precision cannot hold (its step is 64 near 1e9).
+    Data offset = kUneven;
+    for (double& x : offset.x)
+        x += 1e9;
+    SetData(1, offset, true);
+    ManualX(1e9, 1e9 + 100);
+    EXPECT_EQ(DataPath(Image()), paths[1]);
 }
 
 TEST_F(HostSGraphImageTest, ALogarithmicXAxisSpacesDecadesEvenly)
