@@ -53,3 +53,38 @@ TEST_F(SGraphRenderTest, LimitBandsAreDrawnWhateverTheMethod)
 }
 
 } // namespace
+
+namespace {
+
+// Lines drawn in the axes' ink in a layer.
+size_t AxisLines(HMETAFILE hLayer, COLORREF crInk)
+{
+    MetafileReader r;
+    if (!r.LoadHandle(hLayer))
+        return 0;
+    size_t n = 0;
+    for (const MetaRecord* p : r.OfKind(MetaKind::LineTo))
+        n += p->state.pen.crColor == crInk ? 1 : 0;
+    return n;
+}
+
+TEST_F(SGraphRenderTest, AGridInFrontGoesWithTheTitlesAndStaysThroughASubsetRebuild)
+{
+    const COLORREF kInk = RGB(1, 2, 3);
+    BaseGrph& g = NewGraph(2, 4, OVOT_SGRAPH);
+    g.m_dwGraphForeColor = g.m_dwUserGraphForeColor = kInk;
+    for (BOOL bInFront : {FALSE, TRUE}) {
+        SCOPED_TRACE(bInFront);
+        g.m_bGridInFront = g.m_bUserGridInFront = bInFront;
+        ASSERT_TRUE(g.Reinitialize());
+        ASSERT_TRUE(g.ResetImage(OVRI_TOTAL, 400, 400));
+        const size_t nTitles = AxisLines(g.m_hTitleLayer, kInk);
+        EXPECT_EQ(AxisLines(g.m_hPlotLayer, kInk) > 0, !bInFront);
+        EXPECT_EQ(nTitles > 0, bInFront != FALSE);
+        ASSERT_TRUE(g.ResetImage(OVRI_SUBSETS, 0, 0));
+        EXPECT_EQ(AxisLines(g.m_hPlotLayer, kInk) > 0, !bInFront);
+        EXPECT_EQ(AxisLines(g.m_hTitleLayer, kInk), nTitles) << "the titles layer is kept";
+    }
+}
+
+} // namespace
