@@ -134,6 +134,7 @@ const OvGraphRenderer kRenderer = {
     false,
     false,
     true,      // the image is closed before the cursor returns
+    false,
 };
 
 } // namespace
