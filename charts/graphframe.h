@@ -106,3 +106,5 @@ BOOL OvRenderGraphImage(BaseGrph& g, const OvGraphRenderer& r, int nAction, int 
 
 // Shown subsets x shown points.
 long long OvShownLoad(const BaseGrph& g);
+// The shown subsets rebuilt by a total or subset rebuild while subsets scroll.
+void OvRebuildShownSubsets(BaseGrph& g, int nAction);

@@ -49,13 +49,6 @@ void PlotAxes(BaseGrph& g)
     OvPlotVisibleAxes(g, &MethodPlan, &ComparisonPlan);
 }
 
-// No point scrolling: only the subset page is rebuilt.
-void BuildShownLists(BaseGrph& g, int nAction)
-{
-    if ((nAction == OVRI_TOTAL || nAction == OVRI_SUBSETS) && g.m_bSubsetScrolling)
-        g.BuildVisibleSubsetList();
-}
-
 // Every point of a shown subset is drawn.
 long long Load(const BaseGrph& g)
 {
@@ -120,7 +113,7 @@ bool DrawsLimitBands(const BaseGrph& g)
 
 const OvGraphRenderer kRenderer = {
     OVDBG_FORCINGSGRAPH,
-    &BuildShownLists,
+    &OvRebuildShownSubsets,   // no point scrolling
     &Load,
     &AxisSides,
     &Layout,
