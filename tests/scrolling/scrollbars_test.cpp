@@ -218,6 +218,25 @@ TEST_F(ScrollBars, ASubsetScrollRepaintsTheLegendPageAndTheGridAtTheHost)
     EXPECT_TRUE(SameRect(rects.back(), rcGrid)) << RectText(rects.back()) << " for " << RectText(rcGrid);
 }
 
+TEST_F(ScrollBars, ASubsetScrollRepaintsTheTableRowsOfThePageFromTheRowLabels)
+{
+    BaseGrph& g = Create(OVOT_GRAPH, 12, 6, [](BaseGrph& c) {
+        c.m_nScrollingSubsets = 3;
+        c.m_nGraphOrTable = 2;
+    });
+    ASSERT_EQ(g.m_nActiveGraphOrTable, 2);
+    UseSinkAsHost();
+    m_sink.Clear();
+    Scroll(WM_VSCROLL, SB_LINEDOWN);
+    const std::vector<RECT> rects = Repaints();
+    ASSERT_GE(rects.size(), 3u) << "legend, grid and table";
+    const RECT& rc = rects.back();
+    const int nTop = g.m_rcTable.top + g.m_nTableTextHeight / 4;
+    const RECT rcTable = {(int)(5 * (double)g.m_fUnitsPerPixelX), nTop,
+                          g.m_rcTable.right - (int)(double)g.m_fUnitsPerPixelX, nTop + 3 * g.m_nTableTextHeight};
+    EXPECT_TRUE(SameRect(rc, rcTable)) << RectText(rc) << " for " << RectText(rcTable);
+}
+
 TEST_F(ScrollBars, APointScrollRepaintsTheGridWithItsLabelRow)
 {
     BaseGrph& g = SubsetGraph();
