@@ -4,6 +4,7 @@
 // the prompt text of the cursor's values.
 #include "scrollfixture.h"
 #include "framework/chartcommands.h"
+#include "support/pixelprobe.h"
 #include <cstring>
 
 namespace {
@@ -235,6 +236,34 @@ TEST_F(Cursor, TheShapesAreBoxAndGridWideLines)
     g.DrawCursor(NULL, OVCURDRAW_ERASE);
     EXPECT_FALSE(g.m_bCursorShown);
     EXPECT_EQ(CursorMoves(), 2) << "erasing reports nothing";
+}
+
+TEST_F(Cursor, DrawingTheCursorTwiceRemovesIt)
+{
+    BaseGrph& g = CursorGraph();
+    g.m_nCursorPrompt = OVPROMPT_NONE;
+    Place(g, 1, 4);
+    PixelProbe probe(kWidth, kHeight);
+    ASSERT_TRUE(probe.IsValid());
+    g.DrawCursor(probe.DC(), OVCURDRAW_DRAW);
+    ASSERT_TRUE(g.m_bCursorShown);
+    const RECT rcBox = {g.m_nCursorLeft, g.m_nCursorTop, g.m_nCursorRight, g.m_nCursorBottom};
+    EXPECT_EQ(probe.Count(RGB(0, 0, 0), &rcBox), 11 * 11) << "the box inverts the white under it";
+    EXPECT_EQ(probe.Count(RGB(0, 0, 0)), 11 * 11) << "and nothing else";
+    g.DrawCursor(probe.DC(), OVCURDRAW_ERASE);
+    EXPECT_EQ(probe.Count(RGB(0, 0, 0)), 0);
+
+    g.m_nCursorMode = OVCURSOR_CROSS;
+    g.m_nCursorPrompt = OVPROMPT_Y;
+    g.m_dwCurrentDeskBackColor = RGB(0, 128, 0);
+    g.DrawCursor(probe.DC(), OVCURDRAW_DRAW);
+    EXPECT_EQ(probe.At(g.m_nCursorX, (g.m_nCursorTop + g.m_nCursorBottom) / 2), RGB(0, 0, 0));
+    EXPECT_EQ(probe.At((g.m_nCursorLeft + g.m_nCursorRight) / 2, g.m_nCursorY), RGB(0, 0, 0));
+    const RECT rcPrompt = {6, 3, 60, 12};
+    EXPECT_GT(probe.Count(RGB(0, 128, 0), &rcPrompt), 0) << "the prompt's opaque background";
+    g.DrawCursor(probe.DC(), OVCURDRAW_ERASE);
+    EXPECT_EQ(probe.At(g.m_nCursorX, (g.m_nCursorTop + g.m_nCursorBottom) / 2), RGB(255, 255, 255));
+    probe.SaveIfFailed();
 }
 
 TEST_F(Cursor, ATableOnlyDisplayDrawsAndReportsNothing)
