@@ -318,6 +318,18 @@ TEST_F(ZoomPan, TheHorizontalBarMovesTheZoomWindowOverTheComputedRange)
     EXPECT_EQ(g.m_nFirstPoint, 1) << "a page up stops at the first position";
 }
 
+TEST_F(ZoomPan, WithoutTheXAxisTheTopXAxisGivesTheSteps)
+{
+    BaseGrph& g = Zoomed();
+    g.m_bXAxisShown = FALSE;   // top X: width 5, slack 5
+    Scroll(WM_HSCROLL, SB_THUMBPOSITION, 1000);
+    Scroll(WM_HSCROLL, SB_LINEDOWN);
+    EXPECT_EQ(g.m_nFirstPoint, 2500) << "a line of trunc(5 / 5 x 1500.00002)";
+    EXPECT_DOUBLE_EQ(g.m_dZoomMinX, 2500 / 30000.0 * 80.0) << "the X axis moves by its own slack";
+    Scroll(WM_HSCROLL, SB_PAGEDOWN);
+    EXPECT_EQ(g.m_nFirstPoint, 30000) << "a page of the whole scale";
+}
+
 TEST_F(ZoomPan, TopAndBottomPutTheWindowExactlyAtTheEnds)
 {
     BaseGrph& g = Zoomed(33.3, 44.4);
