@@ -12,4 +12,6 @@ public:
     BOOL ResetImage(int nAction, int nWidth, int nHeight) override;
     // The chart's data as text (charts/*textexport.cpp).
     int LaunchTextExport(BOOL bToFile, LPCSTR lpszFileName) override;
+    // Moves the data cursor, scrolls it into view and redraws it (charts/sgraphcursor.cpp).
+    void MoveCursor(int nCode) override;
 };
