@@ -2,7 +2,7 @@
 // stays inside it, and the band is drawn inverted so that a second drawing
 // removes it.
 #include "plotting/dragzoom.h"
-#include "plotting/windowdraw.h"
+#include "plotting/promptdc.h"
 #include <cstdlib>
 
 namespace {
@@ -14,17 +14,25 @@ int ToPixels(int nUnits, int nClientSide)
     return (int)((float)nUnits * (float)nClientSide / 5000.0f);
 }
 
+// On the window drawn on outside painting, inverting what lies under it.
+void InvertPolyline(BaseGrph& g, const POINT* pPoints, int nPoints)
+{
+    COvPromptDC dc(g, NULL);
+    if (dc.Get())
+        ::Polyline(dc.Get(), pPoints, nPoints);
+}
+
 void InvertBand(BaseGrph& g)
 {
     const POINT anchor = {g.m_nDragStartX, g.m_nDragStartY};
     const POINT corner = {g.m_nDragX, g.m_nDragY};
     if (g.m_nDragMode == kDragLine) {
         const POINT line[] = {anchor, corner};
-        OvInvertPolyline(g, line, 2);
+        InvertPolyline(g, line, 2);
         return;
     }
     const POINT box[] = {anchor, {anchor.x, corner.y}, corner, {corner.x, anchor.y}, anchor};
-    OvInvertPolyline(g, box, 5);
+    InvertPolyline(g, box, 5);
 }
 
 } // namespace

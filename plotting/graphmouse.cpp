@@ -5,7 +5,7 @@
 #include "engine/basegrph.h"
 #include "framework/chartcommands.h"
 #include "plotting/dragzoom.h"
-#include "plotting/windowdraw.h"
+#include "plotting/promptdc.h"
 #include <cstdio>
 
 namespace {
@@ -88,7 +88,7 @@ void BaseGrph::OnMouseMove(UINT nFlags, CPoint point)
     if (m_bMousePrompt && CoordinateText(*this, point, szText, sizeof szText)) {
         char szPrompt[kCoordinateText + 8];
         std::snprintf(szPrompt, sizeof szPrompt, "%s     ", szText);
-        OvDrawCornerPrompt(*this, szPrompt);
+        COvPromptDC(*this, NULL).DrawPrompt(szPrompt);
     }
     if (m_bDragging)
         OvMoveDragCorner(*this, point);

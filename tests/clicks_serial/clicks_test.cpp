@@ -3,6 +3,7 @@
 // grid click in data units, the data cursor moved to a clicked point, and the
 // notification the parent receives.
 #include "clickchart.h"
+#include "support/menuprobe.h"
 
 namespace {
 
@@ -183,6 +184,27 @@ TEST(ScientificClicks, TheCursorTakesThePositionOfTheClickedPoint)
     EXPECT_EQ(chart.LastSpot().nIndex2, 3);
     EXPECT_EQ(g.m_nCursorPointPos, 3);
     EXPECT_EQ(g.m_nCursorSubsetPos, 0);
+}
+
+// With the coordinate tip on, a double click shows the coordinate text of
+// the point under the mouse (the values of a data point there) and the
+// parent hears nothing of it.
+TEST_F(GraphClicks, ADoubleClickShowsTheValuesOfTheDataPointInTheTip)
+{
+    m_chart.Set(OVP_nCOORDINATETIP, 1);
+    m_chart.Set(OVP_nCURSORPROMPT, OVPROMPT_Y);
+    m_chart.Set(OVP_nPRECISION, 1);
+    m_chart.Build();
+    char szFormatted[40] = {};
+    ASSERT_TRUE(m_chart.Graph().FormatCursorPosition(m_chart.PixelOf(3.0, kTwoSubsets[7]), szFormatted,
+                                                      sizeof szFormatted));
+    EXPECT_STREQ(szFormatted, "35.0");
+    MenuProbe probe;
+    m_chart.Mouse(WM_LBUTTONDBLCLK, m_chart.PixelOf(3.0, kTwoSubsets[7]), MK_LBUTTON);
+    ASSERT_TRUE(probe.Seen());
+    ASSERT_EQ(probe.Items().size(), 1u);
+    EXPECT_EQ(probe.Items()[0].ownerText, "35.0");
+    EXPECT_EQ(m_chart.Count(OVN_DOUBLECLICK), 0u);
 }
 
 // The table: rows are the tabled subsets, columns the shown points; a click

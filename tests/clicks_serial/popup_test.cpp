@@ -224,9 +224,15 @@ TEST_P(KindMenu, TheMarksShowTheSettingsInEffect)
     BaseGrph& g = chart.Graph();
     HMENU hMenu = g.m_hPopupMenu;
     ASSERT_NE(hMenu, (HMENU)NULL);
-    for (UINT nID : {53010u, 53012u, 53035u, 53043u, 53054u, 53053u, 53037u})
-        if (GetMenuState(hMenu, nID, MF_BYCOMMAND) == (UINT)-1)
+    // The scientific graph's menu holds them all; the others get them here.
+    for (UINT nID : {53010u, 53012u, 53035u, 53043u, 53054u, 53053u}) {
+        const bool bPresent = GetMenuState(hMenu, nID, MF_BYCOMMAND) != (UINT)-1;
+        if (GetParam() == OVOT_SGRAPH)
+            EXPECT_TRUE(bPresent) << nID;
+        else if (!bPresent)
             AppendMenuA(hMenu, MF_STRING, nID, "item");
+    }
+    AppendMenuA(hMenu, MF_STRING, 53037, "Graph");
     CheckMenuItem(hMenu, 53037, MF_BYCOMMAND | MF_CHECKED);
     CheckMenuItem(hMenu, 53010, MF_BYCOMMAND | MF_CHECKED);
     MenuProbe probe;
