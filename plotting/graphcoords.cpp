@@ -4,6 +4,8 @@
 
 namespace {
 
+const double kDegreesPerRadian = 57.29578f;
+
 int VisibleCount(const BaseGrph& g)
 {
     return std::min(g.m_aVisibleAxes.GetSize(), OV_MAXAXES);
@@ -60,4 +62,34 @@ double OvScaleY(const BaseGrph& g, POINT pt, int nPos, bool bRight)
 double OvScaleToValue(double v, BOOL bLog)
 {
     return bLog ? std::pow(10.0, v) : v;
+}
+
+double OvGridY(const BaseGrph& g, POINT pt, int& nPos, bool& bRight)
+{
+    nPos = OvAxisPositionAt(g, pt.y, 0);
+    bRight = OvReadsRightAxis(g, nPos);
+    return OvScaleToValue(OvScaleY(g, pt, nPos, bRight), bRight ? g.m_bRightYLog[nPos] : g.m_bYLog[nPos]);
+}
+
+void OvPolarValues(const BaseGrph& g, POINT pt, double& dFirst, double& dSecond)
+{
+    const RECT& rc = g.m_rcPolar;
+    const float cx = (float)(rc.left + rc.right) / 2.0f;
+    const float cy = (float)(rc.top + rc.bottom) / 2.0f;
+    const float hw = (float)(rc.right - rc.left) / 2.0f;
+    const float hh = (float)(rc.bottom - rc.top) / 2.0f;
+    const float dx = (float)pt.x - cx;
+    const float dy = cy - (float)pt.y;
+    const double u = dx / g.m_dYScale[0];
+    const double v = dy / g.m_dXScale;
+    if (g.m_bSmithChart) {
+        const double d = (1.0 - u) * (1.0 - u) + v * v;
+        dFirst = (1.0 - u * u - v * v) / d;
+        dSecond = 2.0 * v / d;
+        return;
+    }
+    dFirst = std::atan2((double)dy * hw, (double)dx * hh) * kDegreesPerRadian;
+    if (dFirst < 0.0)
+        dFirst += 360.0;
+    dSecond = std::sqrt(u * u + v * v);
 }

@@ -23,3 +23,12 @@ double OvScaleTopX(const BaseGrph& g, POINT pt);
 double OvScaleY(const BaseGrph& g, POINT pt, int nPos, bool bRight);
 // A value on the scale as a data value: 10^v on a logarithmic axis.
 double OvScaleToValue(double v, BOOL bLog);
+
+// The data value of Y at an image point of the grid: on the visible-axis
+// position spanning it (the first when none does), its left axis when it has
+// left subsets, else its right one; the position and side read on.
+double OvGridY(const BaseGrph& g, POINT pt, int& nPos, bool& bRight);
+// An image point of the polar rectangle: the angle (degrees counter-clockwise
+// from the right, 0 up to 360) and the radius, or on a Smith chart the
+// resistance and the reactance.
+void OvPolarValues(const BaseGrph& g, POINT pt, double& dFirst, double& dSecond);

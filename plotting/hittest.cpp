@@ -8,7 +8,6 @@
 
 namespace {
 
-const double kDegreesPerRadian = 57.29578;
 // Table columns are a major X tick apart; above this tick the labels step.
 const double kLabelStepTick = 101.0;
 
@@ -39,40 +38,20 @@ GRAPHCLICK GridClick(const BaseGrph& g, POINT pt)
     } else {
         click.dX = OvScaleToValue(OvScaleTopX(g, pt), g.m_bTopXLog) * PowerOfTen(g.m_nActiveTopXExponent);
     }
-    const int i = OvAxisPositionAt(g, pt.y, 0);
+    int i = 0;
+    bool bRight = false;
+    const double dY = OvGridY(g, pt, i, bRight);
     const int a = OvAxisAtPosition(g, i);
-    const bool bRight = OvReadsRightAxis(g, i);
-    const BOOL bLog = bRight ? g.m_bRightYLog[i] : g.m_bYLog[i];
-    const int nExponent = bRight ? g.m_nActiveRightYExponent[a] : g.m_nActiveYExponent[a];
     click.nAxis = a;
-    click.dY = OvScaleToValue(OvScaleY(g, pt, i, bRight), bLog) * PowerOfTen(nExponent);
+    click.dY = dY * PowerOfTen(bRight ? g.m_nActiveRightYExponent[a] : g.m_nActiveYExponent[a]);
     return click;
 }
 
 // Angle and radius in a polar chart, resistance and reactance in a Smith chart.
 GRAPHCLICK PolarClick(const BaseGrph& g, POINT pt)
 {
-    const RECT& rc = g.m_rcPolar;
-    const float cx = (float)(rc.left + rc.right) / 2.0f;
-    const float cy = (float)(rc.top + rc.bottom) / 2.0f;
-    const float hw = (float)(rc.right - rc.left) / 2.0f;
-    const float hh = (float)(rc.bottom - rc.top) / 2.0f;
-    const float dx = (float)pt.x - cx;
-    const float dy = cy - (float)pt.y;
     GRAPHCLICK click = {};
-    const double u = dx / g.m_dYScale[0];
-    const double v = dy / g.m_dXScale;
-    if (g.m_bSmithChart) {
-        const double d = (1.0 - u) * (1.0 - u) + v * v;
-        click.dX = (1.0 - u * u - v * v) / d;
-        click.dY = 2.0 * v / d;
-    } else {
-        double dAngle = std::atan2((double)dy * hw, (double)dx * hh) * kDegreesPerRadian;
-        if (dAngle < 0.0)
-            dAngle += 360.0;
-        click.dX = dAngle;
-        click.dY = std::sqrt(u * u + v * v);
-    }
+    OvPolarValues(g, pt, click.dX, click.dY);
     return click;
 }
 
