@@ -170,4 +170,20 @@ TEST(OlePackageTest, ARefusedSizeOrABusyClipboardLeavesItsContents)
     DestroyWindow(hOther);
 }
 
+// A state too long for the block's 16-bit counts cannot be packaged: the
+// clipboard, emptied when it was opened, stays empty.
+TEST(OlePackageTest, AStateThatCannotBeStoredLeavesAnEmptyClipboard)
+{
+    hostchart::Chart chart(OVOT_GRAPH);
+    ASSERT_TRUE(OVreinitialize(chart));
+    const std::vector<DWORD> colors(65536, RGB(1, 2, 3));
+    ASSERT_EQ(OVvset(chart, OVP_dwaSUBSETCOLORS, colors.data(), (DWORD)colors.size()), 1);
+    HGLOBAL hBlock = NULL;
+    DWORD dwSize = 0;
+    ASSERT_FALSE(OVstore(chart, &hBlock, &dwSize));
+    ASSERT_TRUE(clipboard::SeedText("keep me"));
+    EXPECT_EQ(CopyPackage(chart, 25400, 12700), 0);
+    EXPECT_TRUE(clipboard::Formats().empty());
+}
+
 } // namespace
