@@ -4,13 +4,17 @@
 // behind, also when the bitmap cannot be made.
 #include <gtest/gtest.h>
 #include <windows.h>
+#include <memory>
 #include <string>
 #include <vector>
 #include "classlib/file.h"
 #include "classlib/gdicount.h"
 #include "framework/rbaseent.h"
 #include "interface/chartlookup.h"
+#include "output/filewriter.h"
+#include "support/dialogdriver.h"
 #include "support/outputchart.h"
+#include "shortwritefile.h"
 #include "ovgraphs.h"
 
 using namespace outputchart;
@@ -141,6 +145,38 @@ TEST_F(DibConversionTest, NoBitmapNoBlockOrAFileThatRefusesTheWriteFail)
     EXPECT_FALSE(RBaseEnt::WriteDIBFile(reading, hDIB));
     EXPECT_FALSE(RBaseEnt::WriteDIBFile(reading, NULL));
     reading.Close();
+    GlobalFree(hDIB);
+}
+
+// A short write is a failure; the writer's Retry then rewrites the whole
+// file from its first byte.
+TEST_F(DibConversionTest, AShortWriteFailsAndRetryWritesTheWholeFile)
+{
+    HGLOBAL hDIB = RBaseEnt::BitmapToDIB(m_hBitmap, BI_RGB, 24, NULL);
+    ASSERT_NE(hDIB, (HGLOBAL)NULL);
+    const std::string path = m_folder.Path("short.bmp");
+    {
+        ShortWriteFile file(1);
+        ASSERT_TRUE(file.Open(path.c_str(), CFile::modeCreate | CFile::modeWrite));
+        EXPECT_FALSE(RBaseEnt::WriteDIBFile(file, hDIB));
+    }
+    ShortWriteFile file(2);
+    // The first box's driver arms the second one while its box is still open.
+    std::unique_ptr<DialogDriver> pSecond;
+    DialogDriver first("Error");
+    first.Do([&] {
+        pSecond.reset(new DialogDriver("Error"));
+        pSecond->Press(IDRETRY);
+    }).Press(IDRETRY);
+    const BOOL bWritten = OvWriteFileWithRetry(file, path.c_str(), NULL, [&](CFile& f) {
+        f.SeekToBegin();
+        return RBaseEnt::WriteDIBFile(f, hDIB) != FALSE;
+    });
+    EXPECT_TRUE(bWritten);
+    EXPECT_TRUE(first.Ok()) << first.Report();
+    ASSERT_TRUE(pSecond);
+    EXPECT_TRUE(pSecond->Ok()) << pSecond->Report();
+    EXPECT_EQ(ReadFileBytes(path).size(), 14u + 40 + 100 * 10);
     GlobalFree(hDIB);
 }
 
