@@ -1,5 +1,6 @@
 #include "dialogs/dirlistbox.h"
 #include "resources/resource.h"
+#include <cstring>
 #include <direct.h>
 
 namespace {
@@ -141,7 +142,7 @@ int CDirListBox::CompareItem(LPCOMPAREITEMSTRUCT lpCompareItemStruct)
 {
     const LPCSTR psz1 = reinterpret_cast<LPCSTR>(lpCompareItemStruct->itemData1);
     const LPCSTR psz2 = reinterpret_cast<LPCSTR>(lpCompareItemStruct->itemData2);
-    const int n = lstrcmpA(psz1 ? psz1 : "", psz2 ? psz2 : "");
+    const int n = std::strcmp(psz1 ? psz1 : "", psz2 ? psz2 : "");
     return n < 0 ? -1 : n > 0 ? 1 : 0;
 }
 
