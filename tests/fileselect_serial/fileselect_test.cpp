@@ -12,10 +12,11 @@
 #include "framework/helpmap.h"
 #include "resources/resource.h"
 #include "support/dialogdriver.h"
+#include "support/winhelpcatcher.h"
 
 namespace {
 
-const char kFilter[] = "MetaFiles (*.wmf;*.mfp)|All Files (*.*)";
+const char kFilter[] = "MetaFiles (*.wmf;*.mfp)|All Files (*.*)|Everything";
 
 std::string Lower(std::string s)
 {
@@ -121,7 +122,7 @@ protected:
 TEST_F(FileSelectTest, ItListsTheSubfoldersAndTheFilesOfTheTypeAndChangesType)
 {
     CFileSelectDlg dlg(FALSE, "wmf", Path("Chart.WMF").c_str(), kFilter, NULL, NULL);
-    std::vector<std::string> files, allFiles, dirs, types, drives;
+    std::vector<std::string> files, allFiles, everything, dirs, types, drives;
     std::string name, label, drive;
     int nItemHeight = 0;
     WORD wHelp = 0;
@@ -143,6 +144,8 @@ TEST_F(FileSelectTest, ItListsTheSubfoldersAndTheFilesOfTheTypeAndChangesType)
     });
     drive_.SelectCombo(IDC_FS_FILETYPE, "All Files (*.*)")
         .Do([&] { allFiles = ListItems(drive_.Dialog(), IDC_FS_FILELIST); })
+        .SelectCombo(IDC_FS_FILETYPE, "Everything")
+        .Do([&] { everything = ListItems(drive_.Dialog(), IDC_FS_FILELIST); })
         .Press(IDCANCEL);
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
     EXPECT_TRUE(drive_.Ok()) << drive_.Report();
@@ -152,7 +155,8 @@ TEST_F(FileSelectTest, ItListsTheSubfoldersAndTheFilesOfTheTypeAndChangesType)
     EXPECT_EQ(CurrentDir(), m_root);
     EXPECT_EQ(files, (std::vector<std::string>{"one.wmf", "two.mfp"}));
     EXPECT_EQ(allFiles, (std::vector<std::string>{"one.wmf", "three.txt", "two.mfp"}));
-    EXPECT_EQ(types, (std::vector<std::string>{"MetaFiles (*.wmf;*.mfp)", "All Files (*.*)"}));
+    EXPECT_EQ(everything, allFiles);   // a type without parentheses lists *.*
+    EXPECT_EQ(types, (std::vector<std::string>{"MetaFiles (*.wmf;*.mfp)", "All Files (*.*)", "Everything"}));
     // The path levels, the last of them the current directory, then its subfolders.
     ASSERT_GE(dirs.size(), 5u);
     EXPECT_EQ(dirs[0], m_root.substr(0, 3));
@@ -190,6 +194,12 @@ TEST_F(FileSelectTest, ItWalksIntoAndOutOfFoldersAndReturnsTheChosenPath)
     const std::string parent = m_root.substr(0, m_root.rfind('\\'));
     drive.Do([&] { Choose(drive.Dialog(), "[alpha]", false); })
         .Do(Look)
+        .Do([&] {
+            // The current directory's own entry changes nothing but refills the files.
+            WriteFile(Path("alpha\\late.wmf"), "late");
+            Choose(drive.Dialog(), "alpha\\", false);
+        })
+        .Do(Look)
         .Do([&] { Choose(drive.Dialog(), "[..]", true); })
         .Do(Look)
         .Do([&] {
@@ -205,16 +215,20 @@ TEST_F(FileSelectTest, ItWalksIntoAndOutOfFoldersAndReturnsTheChosenPath)
         .Press(IDOK);
     EXPECT_EQ(dlg.DoModal(), IDOK);
     EXPECT_TRUE(drive.Ok()) << drive.Report();
-    ASSERT_EQ(seen.size(), 3u);
+    DeleteFileA(Path("alpha\\late.wmf").c_str());
+    ASSERT_EQ(seen.size(), 4u);
     EXPECT_EQ(seen[0].label, Path("alpha"));
     EXPECT_EQ(seen[0].cwd, Path("alpha"));
     EXPECT_EQ(seen[0].files, (std::vector<std::string>{"deep.wmf"}));
     EXPECT_EQ(std::vector<std::string>(seen[0].dirs.end() - 3, seen[0].dirs.end()),
               (std::vector<std::string>{"alpha\\", "[..]", "[inner]"}));
-    EXPECT_EQ(seen[1].label, m_root);
-    EXPECT_EQ(seen[1].cwd, m_root);
-    EXPECT_EQ(seen[1].files, (std::vector<std::string>{"one.wmf", "two.mfp"}));
-    EXPECT_EQ(seen[2].cwd, parent);
+    EXPECT_EQ(seen[1].cwd, Path("alpha"));
+    EXPECT_EQ(seen[1].files, (std::vector<std::string>{"deep.wmf", "late.wmf"}));
+    EXPECT_EQ(seen[1].dirs, seen[0].dirs);
+    EXPECT_EQ(seen[2].label, m_root);
+    EXPECT_EQ(seen[2].cwd, m_root);
+    EXPECT_EQ(seen[2].files, (std::vector<std::string>{"one.wmf", "two.mfp"}));
+    EXPECT_EQ(seen[3].cwd, parent);
     // Cut to 23 characters, then given the default extension.
     EXPECT_EQ(std::string(dlg.m_strPath), Path("beta\\abcdefghijklmnopqrstuvw.wmf"));
     EXPECT_FALSE(GetFileAttributesA(dlg.m_strPath) != INVALID_FILE_ATTRIBUTES);
@@ -301,6 +315,41 @@ TEST_F(FileSelectTest, ANameInAFolderThatIsNotThereIsAnInvalidFilename)
     EXPECT_TRUE(box.Ok()) << box.Report();
     const std::vector<std::string>& texts = box.Texts();
     EXPECT_NE(std::find(texts.begin(), texts.end(), "Invalid filename."), texts.end());
+}
+
+// Open File wants a file that is there: a missing one asks to retry, and
+// Cancel leaves the dialog open.
+TEST_F(FileSelectTest, OpenFileTakesAnExistingFileAndAsksAboutAMissingOne)
+{
+    CFileSelectDlg dlg(TRUE, "wmf", Path("x.wmf").c_str(), kFilter, NULL, NULL);
+    DialogDriver box("Error");
+    box.ReadAllTexts().Press(IDCANCEL);
+    DialogDriver drive("Open File");
+    drive.SetText(IDC_FS_FILENAME, "missing")
+        .Press(IDOK)
+        .WaitUntil([&] { return box.Dialog() && !IsWindow(box.Dialog()); })
+        .SetText(IDC_FS_FILENAME, "two.mfp")
+        .Press(IDOK);
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_TRUE(drive.Ok()) << drive.Report();
+    EXPECT_TRUE(box.Ok()) << box.Report();
+    const std::vector<std::string>& texts = box.Texts();
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "File not found."), texts.end());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "&Retry"), texts.end());
+    EXPECT_EQ(std::string(dlg.m_strPath), Path("two.mfp"));
+}
+
+TEST_F(FileSelectTest, HelpOpensTheFileDialogsTopic)
+{
+    WinHelpCatcher catcher;
+    CFileSelectDlg dlg(FALSE, "wmf", Path("x.wmf").c_str(), kFilter, NULL, NULL);
+    DialogDriver drive("Save As");
+    drive.Press(IDC_FS_HELP).Press(IDCANCEL);
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_TRUE(drive.Ok()) << drive.Report();
+    ASSERT_FALSE(catcher.Requests().empty());
+    EXPECT_EQ(catcher.Requests()[0].uCommand, (UINT)HELP_CONTEXT);
+    EXPECT_EQ(catcher.Requests()[0].dwData, (DWORD)OVHELP_FILESELECT);
 }
 
 TEST_F(FileSelectTest, AnInitialFolderThatIsNotThereEndsTheDialogWithThree)
