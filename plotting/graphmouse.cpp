@@ -102,9 +102,13 @@ void BaseGrph::OnLButtonUp(UINT nFlags, CPoint point)
         return;
     }
     OvEndDrag(*this);
-    const bool bZoomed = OvApplyDragBox(*this);
+    // A zoom is reported before the default handling, a reported box after it.
+    const bool bZoom = m_nDragMode == 0;
+    const bool bApplied = OvApplyDragBox(*this);
+    if (bApplied && bZoom)
+        SendNotification(OVN_ZOOMED);
     CWnd::OnLButtonUp(nFlags, point);
-    if (bZoomed)
+    if (bApplied && !bZoom)
         SendNotification(OVN_ZOOMED);
 }
 
