@@ -295,6 +295,36 @@ TEST_F(TableClicks, ATableWithoutRowsOrColumnsLeavesTheRecord)
     EXPECT_EQ(spot.nIndex2, 0);
 }
 
+// Without the X axis the top X axis is read; a position without left subsets
+// is read on its right axis; each with its own exponent in effect.
+TEST(ScientificClicks, TheTopXAxisAndARightAxisAreReadWhenTheyAreTheOnesDrawn)
+{
+    ClickChart chart(OVOT_SGRAPH);
+    chart.Data(1, {20, 40, 60, 80});
+    chart.Build();
+    BaseGrph& g = chart.Graph();
+    g.m_rcGrid = RECT{1000, 1000, 4000, 4000};
+    g.m_rcAxis[0] = CRect(1000, 1000, 4000, 4000);
+    g.m_aHotSpots.RemoveAll();
+    g.m_aHotSpots.Add(HOTSPOT{g.m_rcGrid, OVSPOT_GRAPH, 0, 0});
+    g.m_bXAxisShown = FALSE;
+    g.m_dMinTopX = 10.0;
+    g.m_dTopXScale = 100.0;
+    g.m_bTopXLog = FALSE;
+    g.m_nActiveTopXExponent = 1;
+    g.m_bVisibleAxisHasLeft[0] = FALSE;
+    g.m_dMinRightY[0] = 5.0;
+    g.m_dRightYScale[0] = 10.0;
+    g.m_bRightYLog[0] = FALSE;
+    g.m_nActiveRightYExponent[0] = 2;
+    const POINT pt = ClickChart::PixelAtImage(1250, 3000);
+    const POINT ptImage = g.ClientToImage(pt);
+    g.HitTest(pt.x, pt.y);
+    ASSERT_EQ(chart.LastSpot().nType, OVSPOT_GRAPH);
+    EXPECT_DOUBLE_EQ(chart.LastClick().dX, (10.0 + (ptImage.x - 1000) / 100.0) * 10.0);
+    EXPECT_DOUBLE_EQ(chart.LastClick().dY, (5.0 + (4000 - ptImage.y) / 10.0) * 100.0);
+}
+
 // The polar graph's grid click: angle and radius, or the Smith chart's
 // resistance and reactance, from the polar rectangle's centre.
 TEST(PolarClicks, TheGridIsReadAsAnglesAndRadiiOrAsImpedance)
