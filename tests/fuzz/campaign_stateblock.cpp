@@ -129,13 +129,18 @@ void StateBlockIteration(Rng& rng)
     if (!hTarget)
         return Fail("OVcreate of a %s failed", KindName(nTargetKind));
     VaryChart(hTarget, rng, (int)rng.Below(6));
+    // A target drawn already (a data append rebuilds at once) stores its own
+    // exponents in effect in place of the loaded ones: then only the other oracles hold.
+    const bool bTargetPlain = ExponentsInEffectAreZero(hTarget, nTargetKind);
     const Bytes before = StoreState(hTarget);
     const bool bIntact = damage == Damage::None || (damage == Damage::OtherKind && nTargetKind == nKind);
     const bool bExtended = damage == Damage::Extend;
     if (LoadState(hTarget, loaded, bPartial)) {
         const Bytes stored = StoreState(hTarget, bPartial);
         // Bytes past the block's items are not read and do not come back.
-        ExpectStoresBack(bExtended ? block : loaded, stored, bExact && (bIntact || bExtended), nTargetKind, bPartial);
+        if (bTargetPlain)
+            ExpectStoresBack(bExtended ? block : loaded, stored, bExact && (bIntact || bExtended), nTargetKind,
+                             bPartial);
         Journal("loaded: %ld subsets, %ld points", (long)Lib().NGet(hTarget, OVP_nSUBSETS),
                 (long)Lib().NGet(hTarget, OVP_nPOINTS));
         // What was loaded must also draw.
