@@ -23,13 +23,6 @@ int RBaseEnt::LaunchExport()
     return 0;
 }
 
-int RBaseEnt::LaunchPrintDialog(int nWidth, int nHeight, BOOL bNoSize)
-{
-    if (m_bAllowExporting && !bNoSize)
-        CheckExportSize(nWidth, nHeight);
-    return 0;
-}
-
 int RBaseEnt::CopyBitmapToClipboard(int nWidth, int nHeight)
 {
     CheckBitmapSize(nWidth, nHeight);
