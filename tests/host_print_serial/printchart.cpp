@@ -59,7 +59,7 @@ std::string ItemText(HWND hDlg, int nId)
 
 } // namespace
 
-PrintChart::PrintChart(const char* pszTitle)
+PrintChart::PrintChart(const char* pszTitle, int nSubsets)
 {
     RegisterFrame();
     m_hFrame = CreateWindowA(kFrameClass, "Print test", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 20, 20, 460, 380, NULL,
@@ -70,11 +70,15 @@ PrintChart::PrintChart(const char* pszTitle)
     EXPECT_NE(m_hChart, (HWND)NULL);
     if (!m_hChart)
         return;
-    static const float afData[24] = {10, 40, 25, 30, 5, 15, 35, 20, 12, 22, 32, 42,
-                                     40, 30, 20, 10, 8, 18, 28, 38, 33, 23, 13, 3};
-    OVnset(m_hChart, OVP_nSUBSETS, 6);
+    static const float afData[48] = {10, 40, 25, 30, 5, 15, 35, 20, 12, 22, 32, 42,
+                                     40, 30, 20, 10, 8, 18, 28, 38, 33, 23, 13, 3,
+                                     11, 41, 26, 31, 6, 16, 36, 21, 13, 23, 33, 43,
+                                     41, 31, 21, 11, 9, 19, 29, 39, 34, 24, 14, 4};
+    if (nSubsets < 1 || nSubsets > 12)
+        nSubsets = 6;
+    OVnset(m_hChart, OVP_nSUBSETS, nSubsets);
     OVnset(m_hChart, OVP_nPOINTS, 4);
-    OVvset(m_hChart, OVP_faYDATA, afData, 24);
+    OVvset(m_hChart, OVP_faYDATA, afData, nSubsets * 4);
     OVnset(m_hChart, OVP_nSCROLLINGSUBSETS, 2);
     OVszset(m_hChart, OVP_szMAINTITLE, pszTitle);
     OVnset(m_hChart, OVP_nVIEWINGSTYLE, 0);
@@ -133,6 +137,7 @@ void ProgressWatch::Tick()
         return;
     const std::string page = ItemText(hDlg, 1539);
     ++m_pagesSeen[page];
+    m_scrollPos[page] = GetScrollPos(m_hChart, SB_VERT);
     m_title = ItemText(hDlg, 1538);
     if (!IsWindowEnabled(m_hChart))
         m_bChartDisabled = true;

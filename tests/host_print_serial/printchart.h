@@ -13,11 +13,12 @@ namespace printtest {
 const COLORREF kDeskBack = RGB(0, 0, 160);
 const COLORREF kGraphBack = RGB(0, 200, 0);
 
-// A graph of six subsets of four points, two subsets to a page (three
-// pages), in a visible frame window; the main title names the print job.
+// A graph of six subsets (or as many as asked, up to twelve) of four points,
+// two subsets to a page (three pages of six), in a visible frame window; the
+// main title names the print job.
 class PrintChart {
 public:
-    explicit PrintChart(const char* pszTitle);
+    explicit PrintChart(const char* pszTitle, int nSubsets = 6);
     ~PrintChart();
     PrintChart(const PrintChart&) = delete;
     PrintChart& operator=(const PrintChart&) = delete;
@@ -43,6 +44,7 @@ public:
 
     void OnPage(const std::string& page, std::function<void(HWND hDlg)> fn);
     std::map<std::string, int> m_pagesSeen;   // page text -> ticks seen
+    std::map<std::string, int> m_scrollPos;   // page text -> the subset bar's position
     std::string m_title;
     bool m_bChartDisabled = false;
     bool m_bActed = false;

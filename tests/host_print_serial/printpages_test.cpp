@@ -2,6 +2,7 @@
 // pages on the PDF printer, the progress dialog, Cancel Printing, the screen
 // image and windows afterwards, and what the print dialog refuses.
 #include <gtest/gtest.h>
+#include <map>
 #include <string>
 #include "printchart.h"
 #include "support/dialogdriver.h"
@@ -85,6 +86,24 @@ TEST(PrintPages, RevolveRunPrintsEverySubsetPageInsideTheMarginsAndRestoresTheCh
     EXPECT_EQ(GetScrollPos(chart, SB_VERT), 1);
     EXPECT_EQ(printtest::ScreenImage(chart), before);
     EXPECT_TRUE(IsWindowEnabled(chart));
+    pdfprinter::RemoveJobsIfPassed(kTitle);
+}
+
+TEST(PrintPages, ShortLastStepStartsTheLastPageAtTheLastPosition)
+{
+    OV_REQUIRE_PDF_PRINTER();
+    const char kTitle[] = "OvPrintNineSubsets";
+    pdfprinter::RemoveJobs(kTitle);
+    PrintChart chart(kTitle, 9);
+    ProgressWatch watch(chart);
+    EXPECT_EQ(PrintThroughOptions(chart, kTitle, TRUE, SIZE{0, 0}), 1);
+    // Nine subsets two to a page: the pages start at 1, 3, 5, 7 and 8.
+    const std::map<std::string, int> kExpected = {{"1", 1}, {"2", 3}, {"3", 5}, {"4", 7}, {"5", 8}};
+    EXPECT_EQ(watch.m_scrollPos, kExpected);
+    const std::string pdf = pdfprinter::WaitForJob(kTitle);
+    ASSERT_FALSE(pdf.empty()) << "no PDF of the job";
+    EXPECT_EQ(pdfprinter::PageCount(pdf), 5);
+    EXPECT_EQ(GetScrollPos(chart, SB_VERT), 1);
     pdfprinter::RemoveJobsIfPassed(kTitle);
 }
 
