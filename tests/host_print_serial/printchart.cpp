@@ -175,6 +175,17 @@ void CALLBACK DialogGuard::TimerProc(HWND, UINT, UINT_PTR, DWORD)
     }
 }
 
+NoDefaultPrinter::NoDefaultPrinter()
+{
+    GetProfileStringA("windows", "device", "", m_szSaved, sizeof m_szSaved);
+    WriteProfileStringA("windows", "device", "");
+}
+
+NoDefaultPrinter::~NoDefaultPrinter()
+{
+    WriteProfileStringA("windows", "device", m_szSaved);
+}
+
 std::string ScreenImage(HWND hChart)
 {
     HMETAFILE hMF = OVgetmeta(hChart);

@@ -76,6 +76,18 @@ private:
     UINT_PTR m_idTimer = 0;
 };
 
+// The default printer entry blanked for the lifetime of the object.
+class NoDefaultPrinter {
+public:
+    NoDefaultPrinter();
+    ~NoDefaultPrinter();
+    NoDefaultPrinter(const NoDefaultPrinter&) = delete;
+    NoDefaultPrinter& operator=(const NoDefaultPrinter&) = delete;
+
+private:
+    char m_szSaved[200] = "";
+};
+
 // The screen image of the chart as metafile bits.
 std::string ScreenImage(HWND hChart);
 

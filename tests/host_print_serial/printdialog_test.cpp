@@ -93,3 +93,30 @@ TEST(PrintOptions, PortraitAndTheCurrentGraphReachThePrintRun)
     EXPECT_LT(dWidth, dHeight);
     pdfprinter::RemoveJobsIfPassed(kTitle);
 }
+
+TEST(PrintOptions, WithoutADefaultNothingIsChosenUntilThePrinterIsPicked)
+{
+    OV_REQUIRE_PDF_PRINTER();
+    const char kTitle[] = "OvPrintNoDefault";
+    PrintChart chart(kTitle);
+    printtest::NoDefaultPrinter none;
+    ListedPrinters listed;
+    bool bOkBefore = true, bOkAfter = false;
+    DialogDriver drive(std::string("Printing ") + kTitle);
+    drive.Do([&] {
+             listed = ReadPrinterList(drive.Dialog());
+             bOkBefore = IsWindowEnabled(GetDlgItem(drive.Dialog(), IDOK)) != FALSE;
+         })
+        .ReadText(kOrientation)
+        .SelectCombo(kPrinterList, "PDF on CUPS:PDF")
+        .Do([&] { bOkAfter = IsWindowEnabled(GetDlgItem(drive.Dialog(), IDOK)) != FALSE; })
+        .Press(IDCANCEL);
+    SIZE size = {0, 0};
+    EXPECT_EQ(OVlaunchprintdialog(chart, TRUE, &size), 0);
+    EXPECT_TRUE(drive.Ok()) << drive.Report();
+    EXPECT_NE(std::find(listed.items.begin(), listed.items.end(), "PDF on CUPS:PDF"), listed.items.end());
+    EXPECT_EQ(listed.selected, "");
+    EXPECT_EQ(drive.Text(kOrientation), "Unknown");
+    EXPECT_FALSE(bOkBefore);
+    EXPECT_TRUE(bOkAfter);
+}

@@ -40,20 +40,6 @@ bool ReadJob(const char* pszTitle, PrintedPage* pPage)
            pdfprinter::RenderPage(pPage->pdf, 1, kRasterDpi, &pPage->raster);
 }
 
-// The default printer entry blanked for the lifetime of the object.
-class NoDefaultPrinter {
-public:
-    NoDefaultPrinter()
-    {
-        GetProfileStringA("windows", "device", "", m_szSaved, sizeof m_szSaved);
-        WriteProfileStringA("windows", "device", "");
-    }
-    ~NoDefaultPrinter() { WriteProfileStringA("windows", "device", m_szSaved); }
-
-private:
-    char m_szSaved[200] = "";
-};
-
 } // namespace
 
 TEST(PrintGraph, WholePageOnTheDefaultPrinterInItsOrientation)
@@ -167,7 +153,7 @@ TEST(PrintGraph, RefusalsTouchNoPrinter)
         EXPECT_TRUE(hostchart::OnlyDiagnostic(c.nDiagnostic));
     }
     if (pdfprinter::Missing().empty()) {
-        NoDefaultPrinter none;
+        printtest::NoDefaultPrinter none;
         hostchart::TakeDiagnostics();
         EXPECT_EQ(OVprintgraph(chart, NULL, 0, 0, OVPRINT_DEFAULT), 0) << "without a default printer";
         EXPECT_TRUE(hostchart::OnlyDiagnostic(0));
