@@ -226,6 +226,7 @@ typedef char ovgraphs_graphclick_size_check[(sizeof(GRAPHCLICK) == 24) ? 1 : -1]
 #define OVDBG_RANDOMSUBSETINDEX     50028
 #define OVDBG_RANDOMPOINTINDEX      50029
 #define OVDBG_AUTOSTATSUBSET        50030
+#define OVDBG_DESTROYWHILEPRINTING  50031   /* OVdestroy refused while the chart prints */
 /* ---- end of named values ---- */
 
 /* ---- Integer properties: identifiers of OVnset and OVnget ---- */
