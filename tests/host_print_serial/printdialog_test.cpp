@@ -120,3 +120,19 @@ TEST(PrintOptions, WithoutADefaultNothingIsChosenUntilThePrinterIsPicked)
     EXPECT_FALSE(bOkBefore);
     EXPECT_TRUE(bOkAfter);
 }
+
+TEST(PrintOptions, ThePKeyOpensTheDialogWhilePrintingIsAllowed)
+{
+    const char kTitle[] = "OvPrintKey";
+    PrintChart chart(kTitle);
+    {
+        DialogDriver drive(std::string("Printing ") + kTitle);
+        drive.Press(IDCANCEL);
+        SendMessageA(chart, WM_KEYDOWN, 'P', 0);
+        EXPECT_TRUE(drive.Ok()) << drive.Report();
+    }
+    OVnset(chart, OVP_nALLOWEXPORTING, 0);
+    printtest::DialogGuard guard;
+    SendMessageA(chart, WM_KEYDOWN, 'P', 0);
+    EXPECT_EQ(guard.m_nEnded, 0);
+}
