@@ -103,14 +103,17 @@ ov_start_wine() {
 # The PDF printer of the printing tests: the CUPS queue "PDF" (cups-pdf, which
 # writes each job as a PDF into the job user's ~/PDF). A scheduler that is
 # already running is used and left running; one started here stops with the run.
+# (lpstat -r exits 0 either way: its words tell.)
 OV_CUPSD_PID=
+ov_cups_running() { lpstat -r 2>/dev/null | grep -q 'scheduler is running'; }
 ov_start_printer() {
   command -v cupsd >/dev/null 2>&1 || return 0
-  if ! lpstat -r >/dev/null 2>&1; then
-    ov_as_root cupsd -f >/dev/null 2>&1 &
+  if ! ov_cups_running; then
+    # Started straight, not through a function, so that $! is the scheduler (or sudo).
+    if [ "$(id -u)" -eq 0 ]; then cupsd -f >/dev/null 2>&1 & else sudo cupsd -f >/dev/null 2>&1 & fi
     OV_CUPSD_PID=$!
     local i
-    for i in $(seq 100); do lpstat -r >/dev/null 2>&1 && break; sleep 0.1; done
+    for i in $(seq 100); do ov_cups_running && break; sleep 0.1; done
   fi
   if ! lpstat -p PDF >/dev/null 2>&1; then
     ov_as_root lpadmin -p PDF -E -v cups-pdf:/ -m lsb/usr/cups-pdf/CUPS-PDF_opt.ppd >/dev/null 2>&1 ||
