@@ -7,6 +7,7 @@
 #include "printchart.h"
 #include "support/dialogdriver.h"
 #include "support/pdfprinter.h"
+#include "support/winhelpcatcher.h"
 
 using printtest::PrintChart;
 
@@ -135,4 +136,34 @@ TEST(PrintOptions, ThePKeyOpensTheDialogWhilePrintingIsAllowed)
     printtest::DialogGuard guard;
     SendMessageA(chart, WM_KEYDOWN, 'P', 0);
     EXPECT_EQ(guard.m_nEnded, 0);
+}
+
+TEST(PrintOptions, CarriesItsHelpContextAndItsHelpButtonAsksForIt)
+{
+    const char kTitle[] = "OvPrintHelp";
+    const DWORD kPrintHelp = 340;
+    PrintChart chart(kTitle);
+    WinHelpCatcher catcher;
+    DWORD dwDialog = 0, dwList = 0, dwSetup = 0;
+    HWND hDialog = NULL;
+    DialogDriver drive(std::string("Printing ") + kTitle);
+    drive.Do([&] {
+             hDialog = drive.Dialog();
+             dwDialog = OVgethelpcontext(hDialog);
+             dwList = OVgethelpcontext(GetDlgItem(hDialog, kPrinterList));
+             dwSetup = OVgethelpcontext(GetDlgItem(hDialog, 1071));
+         })
+        .Press(3)
+        .Press(IDCANCEL);
+    SIZE size = {0, 0};
+    EXPECT_EQ(OVlaunchprintdialog(chart, TRUE, &size), 0);
+    EXPECT_TRUE(drive.Ok()) << drive.Report();
+    EXPECT_EQ(dwDialog, kPrintHelp);
+    EXPECT_EQ(dwList, kPrintHelp);
+    EXPECT_EQ(dwSetup, kPrintHelp);
+    EXPECT_EQ(OVgethelpcontext(hDialog), 0u) << "the entries go with the dialog";
+    ASSERT_EQ(catcher.Requests().size(), 1u);
+    EXPECT_EQ(catcher.Requests()[0].uCommand, (UINT)HELP_CONTEXT);
+    EXPECT_EQ(catcher.Requests()[0].dwData, kPrintHelp);
+    EXPECT_NE(catcher.Requests()[0].file.find("ovgraphs.hlp"), std::string::npos);
 }
