@@ -60,4 +60,7 @@
 #define IDC_TE_TAB                1558
 #define IDC_TE_COMMA              1559
 
+/* Customisation sheet and pages. */
+#include "sheetres.h"
+
 #endif
