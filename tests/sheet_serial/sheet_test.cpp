@@ -98,9 +98,13 @@ TEST_F(Sheet, AnEmptyTitleAndNeitherExportNorMaximize)
     BOOL bExport = TRUE, bMaximize = TRUE, bOriginal = FALSE;
     DialogDriver drive(" Customization");
     drive.Do([&] {
-        bExport = IsWindowVisible(GetDlgItem(drive.Dialog(), OVSHEET_EXPORT));
-        bMaximize = IsWindowVisible(GetDlgItem(drive.Dialog(), OVSHEET_MAXIMIZE));
-        bOriginal = IsWindowVisible(GetDlgItem(drive.Dialog(), OVSHEET_ORIGINAL));
+        // The sheet itself may not be shown yet: the buttons' own styles.
+        auto shown = [&](int nID) {
+            return (GetWindowLongA(GetDlgItem(drive.Dialog(), nID), GWL_STYLE) & WS_VISIBLE) != 0;
+        };
+        bExport = shown(OVSHEET_EXPORT);
+        bMaximize = shown(OVSHEET_MAXIMIZE);
+        bOriginal = shown(OVSHEET_ORIGINAL);
     }).Press(IDCANCEL);
     EXPECT_EQ(chart.LaunchCustomize(), IDCANCEL);
     EXPECT_TRUE(drive.Ok()) << drive.Report();
@@ -191,7 +195,7 @@ TEST_F(Sheet, OriginalBringsBackTheImageOfTheHostsValues)
 
 TEST_F(Sheet, ExportAndMaximizeApplyTheActivePageFirst)
 {
-    for (int nButton : {OVSHEET_EXPORT, OVSHEET_MAXIMIZE}) {
+    for (int nButton : {(int)OVSHEET_EXPORT, (int)OVSHEET_MAXIMIZE}) {
         BaseGrph& g = NewGraph();
         DialogDriver drive(kCaption);
         drive.Press(IDC_GP_SMALL).Press(nButton);
@@ -226,7 +230,7 @@ TEST_F(Sheet, HelpContextsOfTheSheetAndItsPages)
     DialogDriver drive(kCaption);
     drive.Do([&] {
         HWND hSheet = drive.Dialog();
-        for (int nID : {0, IDOK, IDCANCEL, IDHELP, OVSHEET_ORIGINAL, OVSHEET_EXPORT, OVSHEET_MAXIMIZE})
+        for (int nID : {0, IDOK, IDCANCEL, IDHELP, (int)OVSHEET_ORIGINAL, (int)OVSHEET_EXPORT, (int)OVSHEET_MAXIMIZE})
             contexts.push_back(OVgethelpcontext(nID ? GetDlgItem(hSheet, nID) : hSheet));
         CPropSheet* pSheet = dynamic_cast<CPropSheet*>(CWnd::FromHandlePermanent(hSheet));
         HWND hGeneral = pSheet ? pSheet->m_GeneralPage.GetSafeHwnd() : NULL;
