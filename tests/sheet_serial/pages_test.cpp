@@ -117,6 +117,50 @@ TEST_F(Pages, ArrowKeysMoveBetweenTheSwatches)
         EXPECT_EQ(ColorControl::NeighbourId(c.nFrom, c.nKey), c.nTo) << c.nFrom << " key " << c.nKey;
 }
 
+TEST_F(Pages, AnArrowKeyMovesTheChoiceWithoutMarkingThePageChanged)
+{
+    BaseGrph& g = NewGraph();
+    COLORREF crEdited = RGB(1, 2, 3);
+    int nModified = -1;
+    BOOL bFirstSelected = FALSE, bLastSelected = TRUE;
+    DialogDriver drive(kCaption);
+    drive.Do([&] { ClickTab(drive.Dialog(), kColorTab); }).Do([&] {
+        CPropSheet* pSheet = dynamic_cast<CPropSheet*>(CWnd::FromHandlePermanent(drive.Dialog()));
+        CColorPage& page = pSheet->m_ColorPage;
+        CheckRadioButton(page.GetSafeHwnd(), IDC_CP_DESKFORE, IDC_CP_TABLEBACK, IDC_CP_GRAPHBACK);
+        SetFocus(GetDlgItem(page.GetSafeHwnd(), IDC_CP_LASTSWATCH));
+        page.m_nModified = 0;
+        SendMessageA(GetDlgItem(page.GetSafeHwnd(), IDC_CP_LASTSWATCH), WM_KEYDOWN, VK_RIGHT, 0);
+        crEdited = page.m_crEdited[4];
+        nModified = page.m_nModified;
+        bFirstSelected = page.m_aSwatches[0].m_bSelected;
+        bLastSelected = page.m_aSwatches[15].m_bSelected;
+    }).Press(IDCANCEL);
+    EXPECT_EQ(g.LaunchCustomize(), IDCANCEL);
+    EXPECT_TRUE(drive.Ok()) << drive.Report();
+    EXPECT_EQ(crEdited, RGB(0, 0, 0)) << "the graph background takes the first swatch";
+    EXPECT_EQ(nModified, 0) << "a focus change is no click";
+    EXPECT_TRUE(bFirstSelected);
+    EXPECT_FALSE(bLastSelected);
+}
+
+TEST_F(Pages, PolarGridCaptionsFollowTheSmithSetting)
+{
+    for (int nSmith : {0, 1}) {
+        NewGraph(OVOT_PGRAPH);
+        OVnset(m_h, OVP_nSMITHCHART, nSmith);
+        ASSERT_EQ(OVreinitialize(m_h), 1);
+        DialogDriver drive(kCaption);
+        drive.ReadText(IDC_GP_GRIDY).ReadText(IDC_GP_GRIDX).ReadText(IDC_GP_GRIDINFRONT).Press(IDCANCEL);
+        EXPECT_EQ(FindRegisteredChart(m_h)->LaunchCustomize(), IDCANCEL);
+        EXPECT_TRUE(drive.Ok()) << drive.Report();
+        EXPECT_EQ(drive.Text(IDC_GP_GRIDY), nSmith ? "R" : "D");
+        EXPECT_EQ(drive.Text(IDC_GP_GRIDX), nSmith ? "X" : "R");
+        EXPECT_EQ(drive.Text(IDC_GP_GRIDINFRONT), nSmith ? "R Ring Labels" : "Radius Labels");
+        TearDown();
+    }
+}
+
 TEST_F(Pages, TheGeneralPagesFieldsReachTheImage)
 {
     BaseGrph& g = NewGraph();
