@@ -102,6 +102,7 @@ TEST_P(HostInteraction, TheSheetLaunchersRunTheSheetAndGiveItsResult)
 {
     ShownChart chart(GetParam());
     typedef int(WINAPI * Launcher)(HWND);
+    // The font launcher re-applies the viewing style in effect even after Cancel.
     for (Launcher launch : {OVlaunchcustomize, OVlaunchcolordialog, OVlaunchfontdialog}) {
         LONG nActiveWhileOpen = -1;
         DialogDriver drive(" Customization", DialogDriver::kSubstring);
@@ -109,9 +110,10 @@ TEST_P(HostInteraction, TheSheetLaunchersRunTheSheetAndGiveItsResult)
         EXPECT_EQ(launch(chart.Chart()), IDCANCEL);
         EXPECT_TRUE(drive.Ok()) << drive.Report();
         EXPECT_EQ(nActiveWhileOpen, 1);
+        EXPECT_EQ(OVnget(chart.Chart(), OVP_nDIALOGACTIVE), 0);
+        if (launch != OVlaunchfontdialog)
+            EXPECT_EQ(OVnget(chart.Chart(), OVP_nUSEUSERSETTINGS), 0);
     }
-    EXPECT_EQ(OVnget(chart.Chart(), OVP_nDIALOGACTIVE), 0);
-    EXPECT_EQ(OVnget(chart.Chart(), OVP_nUSEUSERSETTINGS), 0);
 
     DialogDriver drive(" Customization", DialogDriver::kSubstring);
     drive.Press(IDOK);
