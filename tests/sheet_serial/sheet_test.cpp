@@ -6,6 +6,7 @@
 #include "framework/chartcommands.h"
 #include "resources/resource.h"
 #include "support/dialogdriver.h"
+#include "support/winhelpcatcher.h"
 #include <vector>
 
 namespace {
@@ -241,6 +242,64 @@ TEST_F(Sheet, HelpContextsOfTheSheetAndItsPages)
     EXPECT_TRUE(drive.Ok()) << drive.Report();
     const std::vector<DWORD> expected = {10, 310, 10, 10, 310, 300, 350, 20, 15, 125, 128};
     EXPECT_EQ(contexts, expected);
+}
+
+TEST_F(Sheet, ApplyTakesTheActivePageIntoEffectAndTheSheetStays)
+{
+    BaseGrph& g = NewGraph();
+    BOOL bApplyAfter = TRUE, bOpenAfter = FALSE;
+    int nStyleAfterApply = -1;
+    DialogDriver drive(kCaption);
+    drive.Press(IDC_GP_MONOSYMBOLS)
+        .Press(kApply)
+        .Do([&] {
+            nStyleAfterApply = g.m_nActiveViewingStyle;
+            bApplyAfter = IsWindowEnabled(GetDlgItem(drive.Dialog(), kApply));
+            bOpenAfter = IsWindow(drive.Dialog());
+        })
+        .Press(IDCANCEL);
+    EXPECT_EQ(g.LaunchCustomize(), IDCANCEL);
+    EXPECT_TRUE(drive.Ok()) << drive.Report();
+    EXPECT_EQ(nStyleAfterApply, 2);
+    EXPECT_FALSE(bApplyAfter);
+    EXPECT_TRUE(bOpenAfter);
+    EXPECT_EQ(g.m_nUserViewingStyle, 2) << "Cancel keeps what was applied";
+}
+
+TEST_F(Sheet, HelpOpensTheSheetsTopicAndClosingEndsLikeCancel)
+{
+    RBaseEnt& chart = NewChart(OVOT_GRAPH);
+    WinHelpCatcher help;
+    HWND hSheet = NULL;
+    DialogDriver drive(kCaption);
+    drive.Press(IDHELP).Do([&] {
+        hSheet = drive.Dialog();
+        PostMessageA(hSheet, WM_CLOSE, 0, 0);
+    });
+    EXPECT_EQ(chart.LaunchCustomize(), IDCANCEL);
+    EXPECT_TRUE(drive.Ok()) << drive.Report();
+    ASSERT_FALSE(help.Requests().empty());
+    EXPECT_EQ(help.Requests().back().uCommand, (UINT)HELP_CONTEXT);
+    EXPECT_EQ(help.Requests().back().dwData, 10u);
+    EXPECT_EQ(OVgethelpcontext(hSheet), 0u);
+}
+
+TEST_F(Sheet, AColourChangeOfAPolarGraphKeepsItsOtherSettingsInEffect)
+{
+    BaseGrph& g = NewGraph(OVOT_PGRAPH);
+    g.m_nActivePlottingMethod[0] = 2;
+    g.m_nActiveGridLines = 1;
+    g.m_nActivePointsToView = 3;
+    g.m_bActiveMarkDataPoints = TRUE;
+    DialogDriver drive(kCaption);
+    drive.Do([&] { ClickTab(drive.Dialog(), 2); }).Press(IDC_CP_DESKBACK).Press(411).Press(IDOK);
+    EXPECT_EQ(g.LaunchCustomize(), IDOK);
+    EXPECT_TRUE(drive.Ok()) << drive.Report();
+    EXPECT_EQ(g.m_dwUserDeskBackColor, RGB(255, 255, 255));
+    EXPECT_EQ(g.m_nUserPlottingMethod[0], 2);
+    EXPECT_EQ(g.m_nUserGridLines, 1);
+    EXPECT_EQ(g.m_nUserPointsToView, 3);
+    EXPECT_TRUE(g.m_bUserMarkDataPoints);
 }
 
 } // namespace
