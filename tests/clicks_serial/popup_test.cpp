@@ -4,6 +4,7 @@
 // and repainted; a value already in effect changes nothing.
 #include "clickchart.h"
 #include "framework/chartcommands.h"
+#include "support/dialogdriver.h"
 #include "support/menuprobe.h"
 
 namespace {
@@ -205,7 +206,11 @@ TEST(CommandKeys, CAndFAskForTheirDialogsAndThenApply)
         ClickChart chart(OVOT_SGRAPH);
         SetUpChart(chart);
         chart.TakeRepaint();
+        // The sheet they open is cancelled; the command still finishes.
+        DialogDriver drive("Customization", DialogDriver::kSubstring);
+        drive.Press(IDCANCEL);
         chart.Key(nKey);
+        EXPECT_TRUE(drive.Ok()) << drive.Report();
         ExpectApplied(chart, nKey);
     }
 }
