@@ -5,6 +5,7 @@
 #include "charts/graphrender.h"
 #include "engine/plotmethods.h"
 #include "plotting/plotvariants.h"
+#include "plotting/annotations.h"
 #include "framework/diagnostics.h"
 #include "classlib/exceptions.h"
 
@@ -72,6 +73,7 @@ void DrawGraphBody(BaseGrph& g)
         g.DrawLimitBands();
     if (!g.m_bActiveGridInFront)
         OvGraphDrawAxes(g, 1);
+    OvDrawAnnotationGroup(g, false);
     OvGraphPlotAxes(g);
 }
 
@@ -81,6 +83,7 @@ void DrawGraphFrame(BaseGrph& g)
     DrawPanelAround(g, 4, g.m_rcGrid);
     if (!g.m_bActiveGridInFront)
         OvGraphDrawAxes(g, 2);
+    OvDrawLineAnnotations(g);
 }
 
 bool PointLabelsFit(const BaseGrph& g) { return g.m_nPointLabelHeight != 0 && g.m_nPointLabelWidth != 0; }
@@ -147,6 +150,7 @@ void DrawImage(BaseGrph& g, int nAction, int nWidth, int nHeight)
     const bool bTableOnly = g.m_nActiveGraphOrTable == OVDISP_TABLE;
     if (!bTableOnly)
         DrawGraphBody(g);
+    OvDrawAnnotationGroup(g, true);
     const RECT& rcDesk = bTableOnly ? static_cast<const RECT&>(g.m_rcTable) : g.m_rcGrid;
     g.FillDesk(rcDesk.left, rcDesk.top, rcDesk.right, rcDesk.bottom);
     if (!bTableOnly)
