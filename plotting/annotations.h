@@ -1,6 +1,6 @@
 // What the annotation drawers share: their text sizes and fonts, the graph
 // text colour, the Y axis an annotation is placed by, positions along an axis,
-// pens and brushes replaced while selected, and the renderers' show rules.
+// and pens and brushes replaced while selected.
 #pragma once
 #include "engine/basegrph.h"
 #include "classlib/gdi.h"
@@ -93,11 +93,3 @@ OvPlacedText OvSplitPlacement(LPCSTR lpszText, int nLength);
 
 // Appends a hot spot with first index i and second index 0.
 void OvAddAnnotationHotSpot(BaseGrph& g, const RECT& rc, int nType, int i);
-
-// The renderers' annotation steps. The group of axis and graph annotations
-// behind the data (bInFront false) or in front of it, and the line
-// annotations; none in histogram mode. The polar graph draws only its graph
-// annotations.
-void OvDrawAnnotationGroup(BaseGrph& g, bool bInFront);
-void OvDrawPolarAnnotations(BaseGrph& g, bool bInFront);
-void OvDrawLineAnnotations(BaseGrph& g);
