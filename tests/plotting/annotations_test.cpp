@@ -101,6 +101,32 @@ TEST_F(AnnotationTest, MarkersDrawTheirShapeInTheAnnotationColourWithABoxHotSpot
     }
 }
 
+TEST_F(AnnotationTest, HalfSizesAreCorrectedForTheOutputsAspect)
+{
+    struct Case {
+        int nWidth, nHeight;
+        int sx, sy;   // marker 6 (0.01 of the width)
+        int dx, dy;   // the pointer's dot (a sixth of 43)
+    };
+    const Case cases[] = {
+        {500, 500, kHalfSmall, kHalfSmall, 7, 7},
+        {1000, 500, kHalfSmall, 2 * kHalfSmall, 7, 14},
+        {500, 1000, 2 * kHalfSmall, kHalfSmall, 14, 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.nWidth) + " x " + std::to_string(c.nHeight));
+        BaseGrph& g = Graph();
+        SetAnnotations(g, {{3, 20, 6, nullptr}, {2, 50, OVANNOT_POINTER, nullptr}});
+        const MetafileReader r = DrawGraph(g, c.nWidth, c.nHeight);
+        const auto spots = SpotsOf(g, OVSPOT_ANNOTATION);
+        ASSERT_EQ(spots.size(), 1u);
+        EXPECT_EQ(RectOf(spots[0]), MR(PX(3) - c.sx, PY(20) - c.sy, PX(3) + c.sx, PY(20) + c.sy));
+        const auto dots = r.OfKind(MetaKind::Ellipse);
+        ASSERT_EQ(dots.size(), 1u);
+        EXPECT_EQ(dots[0]->points[0], MP(PX(2) - c.dx, PY(50) - c.dy));
+    }
+}
+
 TEST_F(AnnotationTest, PointerRunsFromTheNearCornerOfItsTextToTheDot)
 {
     // Where the label placement puts the text decides the corner: above right
