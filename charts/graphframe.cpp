@@ -80,7 +80,7 @@ void DrawTitlesAndLegend(BaseGrph& g, const OvGraphRenderer& r, int nAction, boo
         g.DrawTitles();
     if (!bGraphShown)
         return;
-    if (bTotal)
+    if (bTotal && !r.bNoAxisTitles)
         g.DrawAxisTitles(FALSE);
     DrawAxesAt(g, r, WITH_TITLES, nAction);
     if (r.pfnLabels)
@@ -122,6 +122,12 @@ long long OvShownLoad(const BaseGrph& g)
     const long long nSubsets = g.m_paSubsetsToGraph ? g.m_paSubsetsToGraph->GetSize() : 0;
     const long long nPoints = g.m_paPointsToGraph ? g.m_paPointsToGraph->GetSize() : 0;
     return nSubsets * nPoints;
+}
+
+void OvRebuildShownSubsets(BaseGrph& g, int nAction)
+{
+    if ((nAction == OVRI_TOTAL || nAction == OVRI_SUBSETS) && g.m_bSubsetScrolling)
+        g.BuildVisibleSubsetList();
 }
 
 void OvAddAreaHotSpot(BaseGrph& g, const RECT& rc, int nType)
