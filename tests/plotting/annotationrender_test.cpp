@@ -11,9 +11,9 @@ const COLORREF kDesk = RGB(0, 0, 120);
 
 class AnnotationRenderTest : public PlotFixture {
 protected:
-    BaseGrph& Annotated()
+    BaseGrph& Annotated(DWORD nKind = OVOT_GRAPH)
     {
-        BaseGrph& g = NewGraph(1, 4);
+        BaseGrph& g = NewGraph(1, 4, nKind);
         g.m_nActiveViewingStyle = OVVIEW_COLOR;
         g.m_bActiveMarkDataPoints = FALSE;
         g.m_dwCurrentGraphForeColor = kAxisInk;
@@ -125,6 +125,21 @@ TEST_F(AnnotationRenderTest, ShowSwitchesAndHistogramModeDecideWhatIsDrawn)
         c.set(g);
         EXPECT_EQ(Shown(Plot(g)), c.szShown);
     }
+}
+
+TEST_F(AnnotationRenderTest, TheScientificGraphDrawsEveryFamilyAtItsOwnXValues)
+{
+    BaseGrph& g = Annotated(OVOT_SGRAPH);
+    SetList(g.m_aScrollPoints, {1, 2, 3});
+    g.m_paPointsToGraph = &g.m_aScrollPoints;
+    const MetafileReader r = Plot(g);
+    EXPECT_EQ(Shown(r), "XaYaGaHaVa");
+    // No point window moves its X values: the vertical line stands at X 2.5.
+    const int x = static_cast<int>(static_cast<float>(g.m_rcGrid.left + g.m_dXScale * (2.5 - g.m_dMinX)));
+    bool bAtValue = false;
+    for (const MetaRecord* p : r.OfKind(MetaKind::LineTo))
+        bAtValue = bAtValue || (p->points[0].x == x && p->points[0].y == g.m_rcGrid.bottom);
+    EXPECT_TRUE(bAtValue);
 }
 
 TEST_F(AnnotationRenderTest, AnnotationHotSpotsComeAfterTheGraphArea)
