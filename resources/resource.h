@@ -84,4 +84,7 @@
 #define OVMSG_INVALIDFILENAME     61797
 #define OVMSG_MEDIADAMAGED        61798
 
+/* Customisation sheet and pages. */
+#include "sheetres.h"
+
 #endif
