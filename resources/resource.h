@@ -86,5 +86,6 @@
 
 /* Customisation sheet and pages. */
 #include "sheetres.h"
+#include "pagesres.h"
 
 #endif
