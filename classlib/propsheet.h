@@ -80,7 +80,6 @@ protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
     // Ends the sheet like Cancel.
     void OnClose();
-    void OnDestroy();
     // Activates the first page to show; TRUE lets the system set the focus.
     virtual BOOL OnInitDialog();
     // OK: the active page's leaving step, then the end with IDOK; Cancel ends

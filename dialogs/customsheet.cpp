@@ -16,6 +16,7 @@ BEGIN_MESSAGE_MAP(CPropSheet, CPropertySheet)
     ON_BN_CLICKED(OVSHEET_MAXIMIZE, OnMaximize)
     ON_BN_CLICKED(OV_IDC_SHEET_HELP, OnHelp)
     ON_WM_CLOSE()
+    ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 namespace {
@@ -104,8 +105,16 @@ CPropSheet::CPropSheet(CWnd* pOwner, RBaseEnt* pChart)
 
 CPropSheet::~CPropSheet()
 {
+    OnDestroy();
+}
+
+void CPropSheet::OnDestroy()
+{
     for (const ExtraButton& extra : kExtraButtons)
-        (this->*extra.pButton).Detach();
+        if ((this->*extra.pButton).GetSafeHwnd())
+            (this->*extra.pButton).Detach();
+    if (m_hWnd)
+        Default();
 }
 
 CCustomPage* CPropSheet::GetSlotPage(PageSlot nSlot)

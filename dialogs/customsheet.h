@@ -45,6 +45,8 @@ protected:
     void OnMaximize();
     void OnHelp();
     void OnClose();
+    // The extra buttons let go of their windows while these still exist.
+    void OnDestroy();
     DECLARE_MESSAGE_MAP()
 
 private:

@@ -72,6 +72,8 @@ BaseGrph& CGeneralPage::Graph() const
 
 void CGeneralPage::FillPage()
 {
+    for (int nID : {IDC_GP_MAINTITLE, IDC_GP_SUBTITLE})
+        ::SendDlgItemMessageA(m_hWnd, nID, EM_LIMITTEXT, kMaxTitle, 0);
     const short nKind = m_pChart->m_nObjectType;
     if (nKind == OV_KIND_SGRAPH || nKind == OV_KIND_PGRAPH)
         for (int nID : kTableControls)

@@ -93,6 +93,7 @@ TEST_F(Sheet, AnEmptyTitleAndNeitherExportNorMaximize)
 {
     RBaseEnt& chart = NewChart(OVOT_PIECHART);
     chart.m_szMainTitle = "";
+    chart.m_b3DDialogs = TRUE;
     chart.m_bAllowExporting = FALSE;
     chart.m_bAllowMaximization = FALSE;
     BOOL bExport = TRUE, bMaximize = TRUE, bOriginal = FALSE;
