@@ -1,5 +1,5 @@
 // Chart operations whose work comes with the customisation sheet, the
-// maximised view, the export dialog and printing; until
+// maximised view and printing; until
 // then each gives its failure result and does nothing, after the argument
 // checks of its path.
 #include "framework/rbaseent.h"
@@ -14,11 +14,6 @@ int RBaseEnt::RunCustomizationSheet(CWnd*)
 
 // The maximised view that cannot be shown yet.
 int RBaseEnt::RunMaximizedView()
-{
-    return 0;
-}
-
-int RBaseEnt::LaunchExport()
 {
     return 0;
 }
