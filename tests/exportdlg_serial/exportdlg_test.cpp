@@ -653,14 +653,49 @@ TEST(ExportDialogTest, HelpOpensTheExportContextAndTheContextsGoWithTheDialog)
     EXPECT_FALSE(g_pHelpContextMap->Lookup(hWidth, w));
 }
 
-// The printer destination hands the print run the size, or a whole page.
-TEST(ExportDialogTest, ThePrinterDestinationGoesToThePrintRun)
+// The printer destination goes to the print run, whose options dialog opens.
+TEST(ExportDialogTest, ThePrinterDestinationOpensThePrintRun)
 {
 #if !__has_include("output/printpage.h")
-    GTEST_SKIP() << "page-by-page printing is not built yet";
+    GTEST_SKIP() << "page-by-page printing is not built yet: the printer destination reaches its stub";
 #else
-    GTEST_SKIP() << "page-by-page printing has no dialog test here yet";
+    char szDevice[256] = {0};
+    GetProfileStringA("windows", "device", "", szDevice, sizeof szDevice);
+    if (!szDevice[0])
+        GTEST_SKIP() << "no default printer";
+    Graph chart;
+    DialogDriver print("Print");
+    print.Press(IDCANCEL);
+    DialogDriver drive(kCaption);
+    drive.Press(OVDEST_PRINTER).Press(IDOK);
+    EXPECT_EQ(OVlaunchexport(chart), 1);
+    EXPECT_TRUE(drive.Ok()) << drive.Report();
+    EXPECT_TRUE(print.Ok()) << print.Report();
 #endif
+}
+
+// The embedded-object radio stays hidden; checked all the same, it keeps to
+// the clipboard and the package goes there.
+TEST(ExportDialogTest, TheHiddenEmbeddedObjectKeepsToTheClipboard)
+{
+    Graph chart;
+    ASSERT_TRUE(clipboard::SeedText("before"));
+    Shown shown;
+    DialogDriver drive(kCaption);
+    drive.Press(OVDEST_PRINTER)
+        .Do([&] { CheckDlgButton(drive.Dialog(), OVEXPORT_METAFILE, BST_UNCHECKED); })
+        .Check(OVEXPORT_EMBEDDED)
+        .Do([&] { shown = Read(drive.Dialog()); })
+        .Press(IDOK);
+    EXPECT_EQ(OVlaunchexport(chart), 1);
+    EXPECT_TRUE(drive.Ok()) << drive.Report();
+    ExpectShown({"Export", "No Specific Size", "Units", true, true, true, true, false, false, OVDEST_CLIPBOARD, false,
+                 false, true, true},
+                shown);
+    EXPECT_NE(RegisterClipboardFormatA("Native"), 0u);
+    EXPECT_TRUE(IsClipboardFormatAvailable(RegisterClipboardFormatA("Native")));
+    EXPECT_TRUE(IsClipboardFormatAvailable(RegisterClipboardFormatA("OwnerLink")));
+    EXPECT_FALSE(IsClipboardFormatAvailable(CF_TEXT));
 }
 
 } // namespace
