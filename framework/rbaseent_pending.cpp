@@ -1,7 +1,5 @@
-// Chart operations whose work comes with the customisation sheet, the
-// maximised view and printing; until
-// then each gives its failure result and does nothing, after the argument
-// checks of its path.
+// Chart operations whose work comes with the customisation sheet and the
+// maximised view; until then each gives its failure result and does nothing.
 #include "framework/rbaseent.h"
 
 // The sheet that cannot be shown: the result of a dialog that cannot be made.
@@ -15,12 +13,5 @@ int RBaseEnt::RunCustomizationSheet(CWnd*)
 // The maximised view that cannot be shown yet.
 int RBaseEnt::RunMaximizedView()
 {
-    return 0;
-}
-
-int RBaseEnt::LaunchPrintDialog(int nWidth, int nHeight, BOOL bNoSize)
-{
-    if (m_bAllowExporting && !bNoSize)
-        CheckExportSize(nWidth, nHeight);
     return 0;
 }
