@@ -16,6 +16,7 @@
 #include "support/clipboard.h"
 #include "support/dialogdriver.h"
 #include "support/outputchart.h"
+#include "support/pdfprinter.h"
 #include "support/winhelpcatcher.h"
 #include "ovgraphs.h"
 
@@ -653,25 +654,26 @@ TEST(ExportDialogTest, HelpOpensTheExportContextAndTheContextsGoWithTheDialog)
     EXPECT_FALSE(g_pHelpContextMap->Lookup(hWidth, w));
 }
 
-// The printer destination goes to the print run, whose options dialog opens.
-TEST(ExportDialogTest, ThePrinterDestinationOpensThePrintRun)
+// The printer destination with a whole page goes to the print run: its
+// options dialog, then one page on the PDF printer.
+TEST(ExportDialogTest, ThePrinterDestinationPrintsAPage)
 {
-#if !__has_include("output/printpage.h")
-    GTEST_SKIP() << "page-by-page printing is not built yet: the printer destination reaches its stub";
-#else
-    char szDevice[256] = {0};
-    GetProfileStringA("windows", "device", "", szDevice, sizeof szDevice);
-    if (!szDevice[0])
-        GTEST_SKIP() << "no default printer";
+    OV_REQUIRE_PDF_PRINTER();
+    const char kTitle[] = "OvExportPrint";
+    pdfprinter::RemoveJobs(kTitle);
     Graph chart;
-    DialogDriver print("Print");
-    print.Press(IDCANCEL);
-    DialogDriver drive(kCaption);
+    OVszset(chart, OVP_szMAINTITLE, kTitle);
+    DialogDriver print(std::string("Printing ") + kTitle);
+    print.Press(IDOK);
+    DialogDriver drive(std::string("Exporting ") + kTitle);
     drive.Press(OVDEST_PRINTER).Press(IDOK);
     EXPECT_EQ(OVlaunchexport(chart), 1);
     EXPECT_TRUE(drive.Ok()) << drive.Report();
     EXPECT_TRUE(print.Ok()) << print.Report();
-#endif
+    const std::string pdf = pdfprinter::WaitForJob(kTitle);
+    ASSERT_FALSE(pdf.empty());
+    EXPECT_EQ(pdfprinter::PageCount(pdf), 1);
+    pdfprinter::RemoveJobsIfPassed(kTitle);
 }
 
 // The embedded-object radio stays hidden; checked all the same, it keeps to
