@@ -4,6 +4,7 @@
 #include <windows.h>
 
 class CWnd;
+class CString;
 
 class CDataExchange {
 public:
@@ -26,3 +27,10 @@ public:
 void DDX_Radio(CDataExchange* pDX, int nIDC, int& value);
 // A check box: 0 clear, 1 checked, 2 indeterminate.
 void DDX_Check(CDataExchange* pDX, int nIDC, int& value);
+// An edit's whole text.
+void DDX_Text(CDataExchange* pDX, int nIDC, CString& value);
+// A number in an edit: load shows it in a short general form ("0" for 0);
+// save takes a decimal number with optional blanks around it and refuses
+// anything else with the message "Please enter a number.", the focus on
+// the edit.
+void DDX_Text(CDataExchange* pDX, int nIDC, float& value);

@@ -85,6 +85,41 @@
 #define OVMSG_INVALIDFILENAME     61797
 #define OVMSG_MEDIADAMAGED        61798
 
+/* Export dialog: the radio ids are the export values. */
+#define IDD_EXPORT                127
+#define OVHELP_EXPORT             300
+#define OVEXPORT_METAFILE         1500
+#define OVEXPORT_BITMAP           1501
+#define OVEXPORT_EMBEDDED         1502
+#define OVEXPORT_TEXTDATA         1503
+#define OVDEST_CLIPBOARD          1024
+#define OVDEST_FILE               1025
+#define OVDEST_PRINTER            1026
+#define IDC_EX_FILENAME           1027
+#define IDC_EX_BROWSE             1030
+#define IDC_EX_WIDTH              1037
+#define IDC_EX_HEIGHT             1038
+#define IDC_EX_WIDTHLABEL         1041
+#define IDC_EX_HEIGHTLABEL        1042
+#define IDC_EX_UNITLABEL          1043
+#define OVUNIT_NOSPECIFICSIZE     1055
+#define OVUNIT_MILLIMETERS        1056
+#define OVUNIT_INCHES             1057
+#define OVUNIT_POINTS             1058
+#define IDC_EX_SIZEGROUP          1556
+#define IDC_EX_HELP               3
+#define OVMSG_BITMAPSIZE          61741
+#define OVMSG_UNITSSIZE           61742
+#define OVMSG_INCHESSIZE          61743
+#define OVMSG_MILLIMETERSSIZE     61744
+#define OVMSG_POINTSSIZE          61745
+#define OVMSG_RATIOTOOWIDE        61746
+#define OVMSG_RATIOTOOTALL        61747
+#define OVMSG_FILENAMEREQUIRED    61748
+#define OVMSG_METAFILEFILTER      61749
+#define OVMSG_BITMAPFILTER        61750
+#define OVMSG_DATAFILTER          61751
+
 /* Print options and printing progress dialogs, and the print path's messages. */
 #define IDD_PRINTOPTIONS          130
 #define IDD_PRINTING              133

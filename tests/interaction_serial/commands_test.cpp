@@ -3,6 +3,7 @@
 // view changed, a total rebuild, the repaint request), and the check marks
 // of the popup menu read while it is tracked.
 #include "probechart.h"
+#include "support/dialogdriver.h"
 #include "support/menuprobe.h"
 
 namespace {
@@ -137,7 +138,12 @@ TEST_F(ChartCommands, DialogCommandsReturnTheirLaunchersResult)
     EXPECT_EQ(Command(52998), 1109);
     EXPECT_EQ(Chart().TakeLog(), (Log{"command 52998", "customize"}));
     EXPECT_EQ(Command(52994), 0) << "no maximised view yet";
-    EXPECT_EQ(Command(52995), 0) << "no export dialog yet";
+    {
+        DialogDriver exportDialog("Exporting", DialogDriver::kSubstring);
+        exportDialog.Press(IDCANCEL);
+        EXPECT_EQ(Command(52995), 1) << "the export dialog ran";
+        EXPECT_TRUE(exportDialog.Ok()) << exportDialog.Report();
+    }
     EXPECT_EQ(Chart().m_nResetImages, 0);
     EXPECT_FALSE(Chart().m_bUserSettingsExist);
 }

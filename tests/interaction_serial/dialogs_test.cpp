@@ -145,10 +145,17 @@ TEST_F(ChartDialogs, TheSheetsOriginalPutsTheHostSettingsBackInEffect)
 
     // OK, Cancel and the results the sheet cannot give ask for nothing more.
     ValidateRect(Window(), NULL);
-    for (int nResult : {IDOK, IDCANCEL, -1, 1015, 1016})
+    for (int nResult : {IDOK, IDCANCEL, -1, 1016})
         chart.ActOnSheetResult(nResult);
     EXPECT_EQ(Chart().m_nResetImages, 1);
     EXPECT_FALSE(GetUpdateRect(Window(), &rc, FALSE));
+
+    // Export goes on to the export dialog; cancelled, it renders nothing.
+    DialogDriver exportDialog("Exporting", DialogDriver::kSubstring);
+    exportDialog.Press(IDCANCEL);
+    chart.ActOnSheetResult(1015);
+    EXPECT_TRUE(exportDialog.Ok()) << exportDialog.Report();
+    EXPECT_EQ(Chart().m_nResetImages, 1);
 }
 
 TEST_F(ChartDialogs, ACancelledSheetAndTheLaunchersChangeNothing)

@@ -7,6 +7,7 @@
 #include "resources/resource.h"
 #include "support/dialogdriver.h"
 #include "support/winhelpcatcher.h"
+#include <memory>
 #include <vector>
 
 namespace {
@@ -198,10 +199,19 @@ TEST_F(Sheet, ExportAndMaximizeApplyTheActivePageFirst)
 {
     for (int nButton : {(int)OVSHEET_EXPORT, (int)OVSHEET_MAXIMIZE}) {
         BaseGrph& g = NewGraph();
+        // The sheet's Export goes on to the export dialog.
+        std::unique_ptr<DialogDriver> pExport;
+        if (nButton == (int)OVSHEET_EXPORT) {
+            pExport.reset(new DialogDriver("Exporting", DialogDriver::kSubstring));
+            pExport->Press(IDCANCEL);
+        }
         DialogDriver drive(kCaption);
         drive.Press(IDC_GP_SMALL).Press(nButton);
         EXPECT_EQ(g.LaunchCustomize(), nButton);
         EXPECT_TRUE(drive.Ok()) << drive.Report();
+        if (pExport) {
+            EXPECT_TRUE(pExport->Ok()) << pExport->Report();
+        }
         EXPECT_EQ(g.m_nUserFontSize, 2) << nButton;
         EXPECT_TRUE(g.m_bUseUserSettings) << nButton;
         TearDown();
