@@ -1,5 +1,5 @@
 // Chart operations whose work comes with the customisation sheet, the
-// maximised view, the export dialog and printing; until
+// export dialog and printing; until
 // then each gives its failure result and does nothing, after the argument
 // checks of its path.
 #include "framework/rbaseent.h"
@@ -10,12 +10,6 @@
 int RBaseEnt::RunCustomizationSheet(CWnd*)
 {
     return -1;
-}
-
-// The maximised view that cannot be shown yet.
-int RBaseEnt::RunMaximizedView()
-{
-    return 0;
 }
 
 int RBaseEnt::LaunchExport()

@@ -84,4 +84,7 @@
 #define OVMSG_INVALIDFILENAME     61797
 #define OVMSG_MEDIADAMAGED        61798
 
+/* Maximised view. */
+#define IDD_MAXIMIZE              134
+
 #endif

@@ -102,7 +102,6 @@ TEST_P(HostInteraction, TheSheetLaunchersFailUntilTheSheetExists)
     EXPECT_EQ(OVlaunchcustomize(chart.Chart()), -1);
     EXPECT_EQ(OVlaunchcolordialog(chart.Chart()), -1);
     EXPECT_EQ(OVlaunchfontdialog(chart.Chart()), -1);
-    EXPECT_EQ(OVlaunchmaximize(chart.Chart()), 0);
     EXPECT_EQ(OVnget(chart.Chart(), OVP_nDIALOGACTIVE), 0);
 }
 

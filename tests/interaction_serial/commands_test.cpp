@@ -136,7 +136,8 @@ TEST_F(ChartCommands, DialogCommandsReturnTheirLaunchersResult)
     Chart().m_nCustomizeResult = 1109;
     EXPECT_EQ(Command(52998), 1109);
     EXPECT_EQ(Chart().TakeLog(), (Log{"command 52998", "customize"}));
-    EXPECT_EQ(Command(52994), 0) << "no maximised view yet";
+    Chart().m_bAllowMaximization = FALSE;
+    EXPECT_EQ(Command(52994), 0) << "the maximised view withheld";
     EXPECT_EQ(Command(52995), 0) << "no export dialog yet";
     EXPECT_EQ(Chart().m_nResetImages, 0);
     EXPECT_FALSE(Chart().m_bUserSettingsExist);
