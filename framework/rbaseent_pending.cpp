@@ -1,6 +1,5 @@
-// Chart operations whose work comes with the customisation sheet, the
-// export dialog and printing; until
-// then each gives its failure result and does nothing, after the argument
+// Chart operations whose work comes with the customisation sheet and the
+// export dialog; until then each gives its failure result and does nothing, after the argument
 // checks of its path.
 #include "framework/rbaseent.h"
 
@@ -14,12 +13,5 @@ int RBaseEnt::RunCustomizationSheet(CWnd*)
 
 int RBaseEnt::LaunchExport()
 {
-    return 0;
-}
-
-int RBaseEnt::LaunchPrintDialog(int nWidth, int nHeight, BOOL bNoSize)
-{
-    if (m_bAllowExporting && !bNoSize)
-        CheckExportSize(nWidth, nHeight);
     return 0;
 }
