@@ -1,6 +1,6 @@
 // Chart operations whose work comes with the customisation sheet and the
-// export dialog; until then each gives its failure result and does nothing, after the argument
-// checks of its path.
+// export dialog; until then each gives its failure result and does nothing,
+// after the argument checks of its path.
 #include "framework/rbaseent.h"
 
 // The sheet that cannot be shown: the result of a dialog that cannot be made.
