@@ -113,6 +113,9 @@
 #define OVMSG_PRINTERNORASTER     61738
 #define OVMSG_PRINTSTART          61739
 
+/* Customisation sheet and pages. */
+#include "sheetres.h"
+
 /* Maximised view. */
 #define IDD_MAXIMIZE              134
 
