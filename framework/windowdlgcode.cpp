@@ -72,10 +72,20 @@ UINT CodeFor(UINT nMessage)
     return nMessage == WM_CHAR ? DLGC_WANTCHARS : DLGC_WANTMESSAGE;
 }
 
-// With the user interface withheld every key goes to the chart, which then
-// ignores it.
+// Escape is never claimed: it stays the key that closes the dialog the chart
+// sits in (the maximised view among them).
+bool IsEscape(const MSG& msg)
+{
+    return (msg.message == WM_KEYDOWN && msg.wParam == VK_ESCAPE) ||
+           (msg.message == WM_CHAR && msg.wParam == 27);
+}
+
+// With the user interface withheld every other key goes to the chart, which
+// then ignores it.
 UINT ClaimOf(const RBaseEnt& chart, const MSG& msg)
 {
+    if (IsEscape(msg))
+        return 0;
     if (!chart.m_bAllowUserInterface && (msg.message == WM_KEYDOWN || msg.message == WM_CHAR))
         return CodeFor(msg.message);
     for (const Claim& claim : kClaims) {

@@ -63,6 +63,8 @@ typedef char ovgraphs_graphclick_size_check[(sizeof(GRAPHCLICK) == 24) ? 1 : -1]
 /* Private messages with the host */
 #define OVM_FITTOPAGE       0xF76
 #define OVM_INVALIDATE      0xF7A
+/* Sent by FaceNameCB: wParam the face's pitch and family, lParam its name */
+#define OVM_ADDFACENAME     0xF7B
 
 /* Reset-image actions */
 #define OVRI_TOTAL          0
@@ -828,6 +830,14 @@ BOOL WINAPI OVfilterdllmsg(MSG *lpMsg);
 void WINAPI OVprocessdllidle(void);
 /* ---- end of chart lifecycle exports ---- */
 
+/* ---- Font enumeration ----
+   A callback for EnumFontFamilies: lParam is the address of a window handle;
+   each TrueType face that is no symbol font is sent to that window with
+   OVM_ADDFACENAME. It always returns 1. */
+int CALLBACK FaceNameCB(const LOGFONTA *lpLogFont, const TEXTMETRICA *lpTextMetric, DWORD dwFontType,
+                        LPARAM lParam);
+/* ---- end of font enumeration ---- */
+
 /* ---- Chart state block ---- */
 /* The block is a movable global memory block that belongs to the caller. The
    size variable holds at most 65535 on entry and receives the block's length. */
@@ -908,6 +918,7 @@ typedef BOOL (WINAPI *LPFNOVLOADPARTIAL)(HWND hObject, HGLOBAL *phBlock);
 typedef void (WINAPI *LPFNOVCREATESERIALDATE)(double *pdSerial, const OVDATETIME *pDateTime, int nType);
 typedef void (WINAPI *LPFNOVDECIPHERSERIALDATE)(const double *pdSerial, OVDATETIME *pDateTime, int nType);
 typedef int (WINAPI *LPFNOVCONVPIXELTOGRAPH)(HWND hObject, int *pnAxis, int *pnX, int *pnY, double *pdX, double *pdY, BOOL bRightY, BOOL bTopX, BOOL bToPixel);
+typedef int (CALLBACK *LPFNFACENAMECB)(const LOGFONTA *lpLogFont, const TEXTMETRICA *lpTextMetric, DWORD dwFontType, LPARAM lParam);
 /* ---- end of function-pointer types ---- */
 
 #ifdef __cplusplus

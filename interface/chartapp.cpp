@@ -1,6 +1,7 @@
 #include "interface/chartapp.h"
 #include "interface/diagnostics.h"
 #include "interface/globals.h"
+#include "framework/chartservices.h"
 #include "framework/helpmap.h"
 #include "interface/registry.h"
 #include "classlib/ctl3d.h"
@@ -12,6 +13,11 @@ namespace {
 
 const UINT kChartClassStyle = CS_BYTEALIGNWINDOW | CS_DBLCLKS;   // 0x2008
 const int kMapBlockSize = 10;
+
+// What the maximised view builds its own chart with.
+const OvChartServices kChartServices = {
+    OVcreate, OVload, OVnset, OVnget, OVreinitialize, OVresetimage, OVdestroy,
+};
 
 void ResetProcessState()
 {
@@ -110,6 +116,7 @@ BOOL CChartApp::InitInstance()
     if (!CreateMaps())
         return FALSE;
     OvSetWindowGoneHook(OvForgetHelpContext);
+    OvSetChartServices(&kChartServices);
     SetDialogBkColor(RGB(192, 192, 192), RGB(0, 0, 0));
     if (!ScreenIsRaster()) {
         OVDebugOutput(OVDBG_NORASTER);
@@ -128,6 +135,7 @@ int CChartApp::ExitInstance()
     DeleteLeftOverCharts();
     DeleteMaps();
     OvSetWindowGoneHook(NULL);
+    OvSetChartServices(NULL);
     UnregisterChartClasses(m_hInstance);
     OvCtl3dShutdown(m_hInstance);
     return CWinApp::ExitInstance();

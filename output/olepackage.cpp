@@ -8,6 +8,7 @@
 #include "framework/rbaseent.h"
 #include "output/clipboardsession.h"
 #include "output/exportrender.h"
+#include "output/fileblock.h"
 #include "output/metapicture.h"
 #include "classlib/exceptions.h"
 #include "classlib/file.h"
@@ -57,22 +58,6 @@ bool PutPicture(RBaseEnt& chart, int nWidth, int nHeight)
     return false;
 }
 
-// The memory file's bytes in a new movable block; null when it cannot be had.
-HGLOBAL CopyToBlock(const CMemFile& file)
-{
-    const DWORD cbLength = file.GetLength();
-    HGLOBAL hBlock = ::GlobalAlloc(GMEM_MOVEABLE, cbLength ? cbLength : 1);
-    void* p = hBlock ? ::GlobalLock(hBlock) : NULL;
-    if (!p) {
-        if (hBlock)
-            ::GlobalFree(hBlock);
-        return NULL;
-    }
-    std::memcpy(p, file.GetBuffer(), cbLength);
-    ::GlobalUnlock(hBlock);
-    return hBlock;
-}
-
 // The header words and the complete state; null when the state cannot be
 // written (a list too long for its count, or memory).
 HGLOBAL NewNativeBlock(RBaseEnt& chart, int nWidth, int nHeight)
@@ -86,7 +71,7 @@ HGLOBAL NewNativeBlock(RBaseEnt& chart, int nWidth, int nHeight)
             chart.SerializeProperties(ar, FALSE);
             ar.Close();
         }
-        return CopyToBlock(file);
+        return OvCopyFileToBlock(file);
     } catch (const CException&) {
         return NULL;
     }

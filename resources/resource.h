@@ -152,4 +152,7 @@
 #include "sheetres.h"
 #include "pagesres.h"
 
+/* Maximised view. */
+#define IDD_MAXIMIZE              134
+
 #endif

@@ -119,7 +119,6 @@ TEST_P(HostInteraction, TheSheetLaunchersRunTheSheetAndGiveItsResult)
     drive.Press(IDOK);
     EXPECT_EQ(OVlaunchcolordialog(chart.Chart()), IDOK);
     EXPECT_TRUE(drive.Ok()) << drive.Report();
-    EXPECT_EQ(OVlaunchmaximize(chart.Chart()), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, HostInteraction,

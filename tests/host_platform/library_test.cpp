@@ -67,17 +67,6 @@ const ExportEntry kExports[] = {
     {"OVloadpartial", 52},
     {"OVstorepartial", 53},
 };
-// Exports of parts of the library that are not built yet.
-const char* const kNotYetBuilt[] = {"FaceNameCB"};
-
-bool NotYetBuilt(const char* pszName)
-{
-    for (const char* p : kNotYetBuilt)
-        if (std::string(p) == pszName)
-            return true;
-    return false;
-}
-
 struct Library {
     HMODULE h = LoadLibraryA("OVGRAP32.dll");
     ~Library() { if (h) FreeLibrary(h); }
@@ -111,9 +100,7 @@ TEST(Library, ExportsAreUndecoratedAtTheirOrdinals)
         FARPROC pName = GetProcAddress(lib.h, e.pszName);
         FARPROC pOrdinal = GetProcAddress(lib.h, MAKEINTRESOURCEA(e.wOrdinal));
         EXPECT_EQ(pName, pOrdinal) << e.pszName << " at " << e.wOrdinal;
-        if (!NotYetBuilt(e.pszName)) {
-            EXPECT_NE(pName, nullptr) << e.pszName;
-        }
+        EXPECT_NE(pName, nullptr) << e.pszName;
     }
 }
 

@@ -207,6 +207,18 @@ TEST(ChartWindowDlgCode, WithheldInterfaceClaimsEveryKeyAndOtherKeysAreLeft)
         EXPECT_EQ(DlgCode(chart.Chart(), WM_CHAR, ch) & DLGC_WANTCHARS, (UINT)DLGC_WANTCHARS) << ch;
 }
 
+TEST(ChartWindowDlgCode, EscapeIsLeftToTheDialogEvenWithTheInterfaceWithheld)
+{
+    ShownChart chart(OVOT_GRAPH);
+    OVnset(chart.Chart(), OVP_nCURSORMODE, OVCURSOR_CROSS);
+    for (LONG nAllowed : {1, 0}) {
+        OVnset(chart.Chart(), OVP_nALLOWUSERINTERFACE, nAllowed);
+        EXPECT_EQ(DlgCode(chart.Chart(), WM_KEYDOWN, VK_ESCAPE) & DLGC_WANTMESSAGE, 0u) << nAllowed;
+        EXPECT_EQ(DlgCode(chart.Chart(), WM_CHAR, 27) & DLGC_WANTCHARS, 0u) << nAllowed;
+        EXPECT_EQ(DlgCode(chart.Chart(), WM_KEYDOWN, VK_LEFT) & DLGC_WANTMESSAGE, (UINT)DLGC_WANTMESSAGE) << nAllowed;
+    }
+}
+
 TEST(ChartWindowDlgCode, LettersClaimedAlwaysAndNoMessageAddsNothing)
 {
     ShownChart chart(OVOT_SGRAPH);

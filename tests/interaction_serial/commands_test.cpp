@@ -137,7 +137,8 @@ TEST_F(ChartCommands, DialogCommandsReturnTheirLaunchersResult)
     Chart().m_nCustomizeResult = 1109;
     EXPECT_EQ(Command(52998), 1109);
     EXPECT_EQ(Chart().TakeLog(), (Log{"command 52998", "customize"}));
-    EXPECT_EQ(Command(52994), 0) << "no maximised view yet";
+    Chart().m_bAllowMaximization = FALSE;
+    EXPECT_EQ(Command(52994), 0) << "the maximised view withheld";
     {
         DialogDriver exportDialog("Exporting", DialogDriver::kSubstring);
         exportDialog.Press(IDCANCEL);

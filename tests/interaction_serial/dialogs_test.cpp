@@ -145,6 +145,7 @@ TEST_F(ChartDialogs, TheSheetsOriginalPutsTheHostSettingsBackInEffect)
 
     // OK, Cancel and the results the sheet cannot give ask for nothing more.
     ValidateRect(Window(), NULL);
+    chart.m_bAllowMaximization = FALSE;   // 1016 would open the maximised view
     for (int nResult : {IDOK, IDCANCEL, -1, 1016})
         chart.ActOnSheetResult(nResult);
     EXPECT_EQ(Chart().m_nResetImages, 1);
@@ -169,6 +170,7 @@ TEST_F(ChartDialogs, ACancelledSheetAndTheLaunchersChangeNothing)
         EXPECT_TRUE(drive.Ok()) << drive.Report();
     }
     EXPECT_EQ(chart.LaunchColorDialog(), 1) << "the probe's sheet answers 1";
+    chart.m_bAllowMaximization = FALSE;
     EXPECT_EQ(chart.LaunchMaximize(), 0);
     EXPECT_FALSE(chart.m_bDialogActive);
     EXPECT_FALSE(chart.m_bViewChanged);

@@ -207,11 +207,20 @@ TEST_F(Sheet, ExportAndMaximizeApplyTheActivePageFirst)
         }
         DialogDriver drive(kCaption);
         drive.Press(IDC_GP_SMALL).Press(nButton);
+        // Maximize then opens the maximised view, which Escape ends.
+        std::unique_ptr<DialogDriver> pView;
+        if (nButton == (int)OVSHEET_MAXIMIZE) {
+            pView.reset(new DialogDriver("Click Here or Press 'Esc' to Return"));
+            DialogDriver& view = *pView;
+            view.Do([&view] { PostMessageA(GetDlgItem(view.Dialog(), 100), WM_KEYDOWN, VK_ESCAPE, 1); });
+        }
         EXPECT_EQ(g.LaunchCustomize(), nButton);
         EXPECT_TRUE(drive.Ok()) << drive.Report();
         if (pExport) {
             EXPECT_TRUE(pExport->Ok()) << pExport->Report();
         }
+        if (pView)
+            EXPECT_TRUE(pView->Ok()) << pView->Report();
         EXPECT_EQ(g.m_nUserFontSize, 2) << nButton;
         EXPECT_TRUE(g.m_bUseUserSettings) << nButton;
         TearDown();
