@@ -57,7 +57,7 @@ void ExpectRefused(HWND hDead, Rng& rng)
     const ExportRow& row = kExports[rng.Below((uint32_t)kExportCount)];
     switch (row.shape) {
     case Shape::Msg: case Shape::Void: case Shape::Id: case Shape::KindId:
-    case Shape::SerialFromDate: case Shape::DateFromSerial:
+    case Shape::SerialFromDate: case Shape::DateFromSerial: case Shape::FontEnum:
         return;   // these take no chart
     default:
         break;

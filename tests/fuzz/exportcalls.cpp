@@ -198,6 +198,24 @@ long CallSerial(const ExportRow& row, Rng& rng)
     return 0;
 }
 
+// A face as the system's enumeration hands it over, sent to the host's window
+// (or to a window that is none, or with no window at all).
+long CallFontEnum(const ExportRow& row, Rng& rng)
+{
+    Record<LOGFONTA> font(rng);
+    Record<TEXTMETRICA> metric(rng, false);
+    Record<HWND> window(rng);
+    if (font.Get())
+        (*font).lfFaceName[LF_FACESIZE - 1] = '\0';   // the system's names always end
+    if (window.Get())
+        *window = rng.OneIn(2) ? ParentWindow() : (HWND)(UINT_PTR)(1 + rng.Below(40));
+    const DWORD dwType = rng.OneIn(2) ? TRUETYPE_FONTTYPE : (DWORD)rng.Next();
+    Journal("%s(face, metrics, %lu, window)", row.pszName, (unsigned long)dwType);
+    Call call(row.pszName);
+    return Export<int(CALLBACK*)(const LOGFONTA*, const TEXTMETRICA*, DWORD, LPARAM)>(row.pszName)(
+        font.Get(), metric.Get(), dwType, (LPARAM)window.Get());
+}
+
 } // namespace
 
 HWND DeadHandle(Rng& rng, HWND hDestroyed)
@@ -284,6 +302,8 @@ long CallExport(const ExportRow& row, HWND h, Rng& rng)
     case Shape::SerialFromDate:
     case Shape::DateFromSerial:
         return CallSerial(row, rng);
+    case Shape::FontEnum:
+        return CallFontEnum(row, rng);
     }
     return 0;
 }

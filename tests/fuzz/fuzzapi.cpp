@@ -44,6 +44,7 @@ const ExportRow kExports[] = {
     { "OVfilterdllmsg", Shape::Msg, Reach::LiveChart, 0 },
     { "OVprocessdllidle", Shape::Void, Reach::LiveChart, 0 },
     { "OVDebugOutput", Shape::Id, Reach::LiveChart, 0 },
+    { "FaceNameCB", Shape::FontEnum, Reach::LiveChart, 0 },
     { "OVValidateProperty", Shape::KindId, Reach::LiveChart, 0 },
     { "OVcreateserialdate", Shape::SerialFromDate, Reach::LiveChart, 0 },
     { "OVdecipherserialdate", Shape::DateFromSerial, Reach::LiveChart, 0 },

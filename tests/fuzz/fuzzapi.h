@@ -62,6 +62,7 @@ enum class Shape {
     SerialFromDate,     // f(double*, const OVDATETIME*, int)
     DateFromSerial,     // f(const double*, OVDATETIME*, int)
     PixelConv,          // OVconvpixeltograph
+    FontEnum,           // f(const LOGFONTA*, const TEXTMETRICA*, DWORD, LPARAM)  FaceNameCB
 };
 
 // Whether the export may be given a live chart. Exports that open a modal
