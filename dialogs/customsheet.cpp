@@ -96,7 +96,8 @@ Rect WindowRectOf(HWND hWnd)
 } // namespace
 
 CPropSheet::CPropSheet(CWnd* pOwner, RBaseEnt* pChart)
-    : CPropertySheet(" ", pOwner), m_GeneralPage(pChart), m_PlotStylePage(pChart), m_ColorPage(pChart),
+    : CPropertySheet(" ", pOwner), m_GeneralPage(pChart), m_PlotStylePage(pChart), m_SubsetsPage(pChart),
+      m_PointsPage(pChart), m_FontPage(pChart), m_ColorPage(pChart), m_PieGeneralPage(pChart), m_SlicesPage(pChart),
       m_pChart(pChart)
 {
     AddTabs();
@@ -123,10 +124,20 @@ CCustomPage* CPropSheet::GetSlotPage(PageSlot nSlot)
         return &m_GeneralPage;
     case kPlotStyle:
         return &m_PlotStylePage;
+    case kSubsets:
+        return &m_SubsetsPage;
+    case kPoints:
+        return &m_PointsPage;
+    case kFont:
+        return &m_FontPage;
     case kColor:
         return &m_ColorPage;
+    case kPieGeneral:
+        return &m_PieGeneralPage;
+    case kSlices:
+        return &m_SlicesPage;
     default:
-        return nullptr;   // the pages to come
+        return nullptr;
     }
 }
 

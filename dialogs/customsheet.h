@@ -5,8 +5,13 @@
 #include "classlib/button.h"
 #include "classlib/propsheet.h"
 #include "dialogs/colorpage.h"
+#include "dialogs/fontpage.h"
 #include "dialogs/generalpage.h"
+#include "dialogs/piegeneralpage.h"
 #include "dialogs/plotstylepage.h"
+#include "dialogs/pointspage.h"
+#include "dialogs/slicespage.h"
+#include "dialogs/subsetspage.h"
 
 class CPropSheet : public CPropertySheet {
     DECLARE_DYNAMIC(CPropSheet)
@@ -22,7 +27,12 @@ public:
 
     CGeneralPage m_GeneralPage;
     CPlotStylePage m_PlotStylePage;
+    CSubsetsPage m_SubsetsPage;
+    CPointsPage m_PointsPage;
+    CFontPage m_FontPage;
     CColorPage m_ColorPage;
+    CPieGeneralPage m_PieGeneralPage;
+    CSlicesPage m_SlicesPage;
     CButton m_btnOriginal;
     CButton m_btnExport;
     CButton m_btnMaximize;

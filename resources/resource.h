@@ -115,5 +115,6 @@
 
 /* Customisation sheet and pages. */
 #include "sheetres.h"
+#include "pagesres.h"
 
 #endif

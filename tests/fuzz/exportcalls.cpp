@@ -93,15 +93,20 @@ long CallWithSize(const ExportRow& row, HWND h, Rng& rng)
 
 long CallDrawCursor(const ExportRow& row, HWND h, Rng& rng)
 {
+    // No made-up handle values: Wine's own GDI faults on some of them before
+    // the library could tell. A memory context, the host's window's, or none.
     HDC hMemDC = CreateCompatibleDC(NULL);
-    HDC hDC = rng.OneIn(2) ? NULL : (rng.OneIn(4) ? (HDC)(UINT_PTR)rng.Next() : hMemDC);
+    HDC hWindowDC = GetDC(ParentWindow());
+    const uint32_t nPick = rng.Below(3);
+    HDC hDC = nPick == 0 ? NULL : nPick == 1 ? hMemDC : hWindowDC;
     const int nMode = rng.OneIn(2) ? (int)rng.Below(4) : rng.Int();
-    Journal("%s(h, %s, %d)", row.pszName, hDC == hMemDC ? "memory DC" : hDC ? "a random DC" : "NULL", nMode);
+    Journal("%s(h, %s, %d)", row.pszName, nPick == 0 ? "NULL" : nPick == 1 ? "memory DC" : "window DC", nMode);
     long nResult;
     {
         Call call(row.pszName);
         nResult = Export<BOOL(WINAPI*)(HWND, HDC, int)>(row.pszName)(h, hDC, nMode);
     }
+    ReleaseDC(ParentWindow(), hWindowDC);
     DeleteDC(hMemDC);
     return nResult;
 }

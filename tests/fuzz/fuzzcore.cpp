@@ -119,10 +119,17 @@ DWORD WINAPI WatchdogProc(void*)
 
 LONG WINAPI CrashFilter(EXCEPTION_POINTERS* pInfo)
 {
-    char sz[256];
-    snprintf(sz, sizeof sz, "CRASH: exception 0x%08lX at %p inside %s",
-             (unsigned long)pInfo->ExceptionRecord->ExceptionCode, pInfo->ExceptionRecord->ExceptionAddress,
-             g_bInCall ? g_pszCallWhat : "the harness");
+    // The module and offset of the fault, so that it can be found in an unstripped build.
+    void* pAddress = pInfo->ExceptionRecord->ExceptionAddress;
+    HMODULE hModule = NULL;
+    char szModule[MAX_PATH] = "an unknown module";
+    if (GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                           static_cast<LPCSTR>(pAddress), &hModule))
+        GetModuleFileNameA(hModule, szModule, sizeof szModule);
+    char sz[512];
+    snprintf(sz, sizeof sz, "CRASH: exception 0x%08lX at %p (%s + 0x%lx) inside %s",
+             (unsigned long)pInfo->ExceptionRecord->ExceptionCode, pAddress, szModule,
+             (unsigned long)((const char*)pAddress - (const char*)hModule), g_bInCall ? g_pszCallWhat : "the harness");
     Report(sz);
     TerminateProcess(GetCurrentProcess(), 4);
     return EXCEPTION_EXECUTE_HANDLER;

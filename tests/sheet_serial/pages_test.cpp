@@ -15,7 +15,6 @@ namespace {
 
 using namespace sheettest;
 
-const int kColorTab = 2;
 const int kMagentaSwatch = 416;
 const COLORREF kMagenta = RGB(255, 0, 255);
 
@@ -52,7 +51,7 @@ TEST_F(Pages, EachColourAttributeTakesTheChosenSwatch)
         ASSERT_EQ(OVreinitialize(m_h), 1);
         ASSERT_EQ(CountInImage(m_h, kMagenta), 0) << c.nRadio;
         DialogDriver drive(kCaption);
-        drive.Do([&] { ClickTab(drive.Dialog(), kColorTab); })
+        drive.Do([&] { ClickTab(drive.Dialog(), TabOf(drive.Dialog(), "Color")); })
             .Press(c.nRadio)
             .Press(kMagentaSwatch)
             .Press(IDOK);
@@ -72,7 +71,7 @@ TEST_F(Pages, AMonochromeStyleEditsTheMonochromeSet)
     ASSERT_EQ(OVreinitialize(m_h), 1);
     const COLORREF crColorSet = g.m_dwActiveDeskBackColor;
     DialogDriver drive(kCaption);
-    drive.Do([&] { ClickTab(drive.Dialog(), kColorTab); })
+    drive.Do([&] { ClickTab(drive.Dialog(), TabOf(drive.Dialog(), "Color")); })
         .Press(IDC_CP_DESKBACK)
         .Press(kMagentaSwatch)
         .Press(IDOK);
@@ -124,7 +123,7 @@ TEST_F(Pages, AnArrowKeyMovesTheChoiceWithoutMarkingThePageChanged)
     int nModified = -1;
     BOOL bFirstSelected = FALSE, bLastSelected = TRUE;
     DialogDriver drive(kCaption);
-    drive.Do([&] { ClickTab(drive.Dialog(), kColorTab); }).Do([&] {
+    drive.Do([&] { ClickTab(drive.Dialog(), TabOf(drive.Dialog(), "Color")); }).Do([&] {
         CPropSheet* pSheet = dynamic_cast<CPropSheet*>(CWnd::FromHandlePermanent(drive.Dialog()));
         CColorPage& page = pSheet->m_ColorPage;
         CheckRadioButton(page.GetSafeHwnd(), IDC_CP_DESKFORE, IDC_CP_TABLEBACK, IDC_CP_GRAPHBACK);

@@ -39,12 +39,11 @@ TEST_F(Sheet, EachKindGetsItsTabsInOrder)
         DWORD nKind;
         std::vector<std::string> tabs;
     };
-    // The pages that are built so far, in the sheet's tab order.
     const Case kCases[] = {
-        {OVOT_GRAPH, {"General", "Plot Style", "Color"}},
-        {OVOT_SGRAPH, {"General", "Plot Style", "Color"}},
-        {OVOT_PGRAPH, {"General", "Plot Style", "Color"}},
-        {OVOT_PIECHART, {"Color"}},
+        {OVOT_GRAPH, {"General", "Plot Style", "Subsets", "Points", "Font", "Color"}},
+        {OVOT_SGRAPH, {"General", "Plot Style", "Subsets", "Font", "Color"}},
+        {OVOT_PGRAPH, {"General", "Plot Style", "Subsets", "Font", "Color"}},
+        {OVOT_PIECHART, {"General", "Slices", "Font", "Color"}},
     };
     for (const Case& c : kCases) {
         RBaseEnt& chart = NewChart(c.nKind);
@@ -293,7 +292,7 @@ TEST_F(Sheet, AColourChangeOfAPolarGraphKeepsItsOtherSettingsInEffect)
     g.m_nActivePointsToView = 3;
     g.m_bActiveMarkDataPoints = TRUE;
     DialogDriver drive(kCaption);
-    drive.Do([&] { ClickTab(drive.Dialog(), 2); }).Press(IDC_CP_DESKBACK).Press(411).Press(IDOK);
+    drive.Do([&] { ClickTab(drive.Dialog(), TabOf(drive.Dialog(), "Color")); }).Press(IDC_CP_DESKBACK).Press(411).Press(IDOK);
     EXPECT_EQ(g.LaunchCustomize(), IDOK);
     EXPECT_TRUE(drive.Ok()) << drive.Report();
     EXPECT_EQ(g.m_dwUserDeskBackColor, RGB(255, 255, 255));

@@ -20,6 +20,15 @@ std::vector<std::string> TabCaptions(HWND hSheet)
     return captions;
 }
 
+int TabOf(HWND hSheet, const std::string& caption)
+{
+    const std::vector<std::string> tabs = TabCaptions(hSheet);
+    for (size_t i = 0; i < tabs.size(); ++i)
+        if (tabs[i] == caption)
+            return (int)i;
+    return -1;
+}
+
 void ClickTab(HWND hSheet, int nTab)
 {
     HWND hTab = GetDlgItem(hSheet, kTab);

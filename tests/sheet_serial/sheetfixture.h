@@ -16,6 +16,8 @@ const UINT kApply = 0x3021;
 
 // The captions of the sheet's tabs.
 std::vector<std::string> TabCaptions(HWND hSheet);
+// The index of the tab with the caption; -1 for none.
+int TabOf(HWND hSheet, const std::string& caption);
 // Clicks the tab as the mouse does (the sheet's leaving and activation steps run).
 void ClickTab(HWND hSheet, int nTab);
 // The text of a plotting-method entry of the string table.
