@@ -1,4 +1,6 @@
 // Graph: the graph kind (kind code 300): subsets over points, X the point number.
+// Folder charts/: the four chart kinds with their re-initialisation, renderers (the shared graph
+// frame in graphframe*), popup menus, state-block parts and text export; on plotting/ and below.
 #pragma once
 #include "engine/basegrph.h"
 

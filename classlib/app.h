@@ -1,3 +1,4 @@
+// Classes: CWinApp.
 // The application object of a library module, and the module's start-up and
 // shut-down that the DLL entry point calls.
 #pragma once

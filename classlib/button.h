@@ -1,3 +1,4 @@
+// Classes: CButton.
 // Push-button control: an owner-drawn button draws itself in DrawItem, which
 // the dialog holding it calls for WM_DRAWITEM.
 #pragma once

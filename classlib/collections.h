@@ -1,3 +1,4 @@
+// Classes: CPlex, OvArrayT, CDWordArray, CUIntArray, CWordArray, CPtrArray.
 // Collections of the class library: the block chain CPlex and the growable
 // arrays of plain values (CDWordArray, CUIntArray, CWordArray, CPtrArray).
 #pragma once

@@ -1,3 +1,4 @@
+// Classes: none (the OvCtl3d functions).
 // The 3-D control library, loaded at run time: current systems no longer ship
 // it, and a module that imported it would not load at all without it.
 #pragma once

@@ -1,3 +1,4 @@
+// Classes: CDC.
 // Device context wrapper with an output context and an attribute context.
 //
 // The rule, for every member:

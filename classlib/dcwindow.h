@@ -1,3 +1,4 @@
+// Classes: CPaintDC, CClientDC, CWindowDC.
 // Device contexts of a window: its paint context (BeginPaint/EndPaint), its
 // client area and its whole window. Each raises CResourceException when the
 // context cannot be had, and gives it back in its destructor. A null window

@@ -1,3 +1,4 @@
+// Classes: CDataExchange (and the DDX_ functions).
 // Dialog data exchange: moving a dialog's member values into its controls
 // (load) and back (save); a save that meets a bad value fails the exchange.
 #pragma once

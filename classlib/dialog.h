@@ -1,3 +1,4 @@
+// Classes: CDialog.
 // Modal dialogs of the class library: a dialog from a template resource or
 // from a template in memory, run by DoModal and ended with the code DoModal
 // returns; data exchange between members and controls; the library's dialog

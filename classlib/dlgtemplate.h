@@ -1,3 +1,4 @@
+// Classes: OvDialogTemplateInfo.
 // Dialog templates read from the module's resources: their caption and size,
 // a copy restyled as a child dialog (a property page inside a sheet), and
 // the dialog base units of a font.

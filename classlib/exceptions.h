@@ -1,3 +1,4 @@
+// Classes: CException, CMemoryException, CResourceException, CUserException, CArchiveException, CFileException.
 // Exceptions of the class library, thrown by value and caught by reference,
 // and the checked size arithmetic and allocation that raise CMemoryException.
 #pragma once

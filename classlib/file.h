@@ -1,3 +1,4 @@
+// Classes: CFile, CMemFile, CArchive.
 // Files and archives of the class library: CFile (a Win32 file), CMemFile
 // (a growable memory file) and CArchive (little-endian item stream over a file).
 #pragma once

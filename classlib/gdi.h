@@ -1,3 +1,4 @@
+// Classes: none of its own (gathers gdicount.h, gdiobject.h, dc.h, dcwindow.h, metafiledc.h).
 // The class library's GDI part: object wrappers, device contexts, window
 // contexts, the metafile recorder and the live-object counters.
 #pragma once

@@ -1,3 +1,4 @@
+// Classes: none (the OvGdiKind counters).
 // Live-object counters of the GDI wrappers, so that tests can prove that no
 // pen, brush, font, bitmap, region, palette, device context or metafile leaks.
 #pragma once

@@ -1,3 +1,4 @@
+// Classes: CGdiObject, CPen, CBrush, CFont, CBitmap, CRgn, CPalette.
 // GDI object wrappers: each owns its handle, frees it in its destructor and
 // keeps the live-object counter of its kind (gdicount.h). Like the rest of
 // the library they are used from the thread that runs the charts.

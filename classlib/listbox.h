@@ -1,3 +1,4 @@
+// Classes: CListBox.
 // List-box control: a thin wrapper over the control's messages, attached to
 // a dialog's list box by the dialog, and the owner-draw operations an
 // owner-drawn list overrides (the parent reflects them to its object).

@@ -1,3 +1,4 @@
+// Classes: CMenu.
 // Menu wrapper of the class library: owns a menu handle, and lets owner-drawn
 // items reach the object that drew them (MeasureItem/DrawItem).
 #pragma once

@@ -1,3 +1,4 @@
+// Classes: CMetaFileDC.
 // Recorder of a Windows metafile (in memory or in a file). It has no
 // attribute context of its own, so it measures nothing until SetAttribDC
 // lends it one; objects selected and drawing done on it are recorded.

@@ -1,3 +1,4 @@
+// Classes: OvMsgMapEntry, OvMsgMap (and the ON_ entry macros).
 // Message maps: a per-class table of typed handlers, chained to the base
 // class's table, and the entry macros that unpack wParam/lParam for them.
 #pragma once

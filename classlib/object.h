@@ -1,5 +1,8 @@
+// Classes: CObject, CRuntimeClass, AFX_CLASSINIT.
 // Root class of the class library and its run-time class records: name, size,
 // schema, base and creation function, kept in one process list filled at load.
+// Folder classlib/: our own small class library that every chart class is built on; it knows no
+// chart and uses nothing but the platform (map of the floors: docs/architecture.md).
 #pragma once
 #include <windows.h>
 #include <cstddef>

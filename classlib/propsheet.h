@@ -1,3 +1,4 @@
+// Classes: CPropertyPage, CPropertySheet.
 // Property sheet and property page of the class library, built on a tab
 // control: the sheet is a modal dialog window that makes its own tab control
 // and buttons when it is created, shows one page at a time as a child dialog

@@ -1,3 +1,4 @@
+// Classes: CString, CStringArray.
 // Counted single-byte text with value semantics (CString), its archive form,
 // and the growable array of texts (CStringArray).
 #pragma once

@@ -1,3 +1,4 @@
+// Classes: CPoint, CSize, CRect, POSITION.
 // Small value types of the class library: points, sizes, rectangles and the
 // opaque iteration position of the collections.
 #pragma once

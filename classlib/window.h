@@ -1,3 +1,4 @@
+// Classes: CCmdTarget, CWnd.
 // Window core of the class library: command targets, CWnd with its handle
 // maps, the creation hook, the common window procedure and message dispatch.
 #pragma once

@@ -1,5 +1,7 @@
 // What every library dialog does alike: its place on the screen and the help
 // contexts of its window and controls.
+// Folder dialogs/: the library's own dialogs, run by the chart window base and the outputs;
+// built on classlib/ and framework/ (and output/ for printing).
 #pragma once
 #include <windows.h>
 

@@ -1,6 +1,8 @@
 // BaseGrph: the common engine object of the graph, the scientific graph and
 // the polar graph: axes, their settings and computed values, the division of
 // the subsets among the axes, annotations, plotting options and layout results.
+// Folder engine/: the graph kinds' common engine: re-initialisation, settings in effect, scaling,
+// ticks, axis drawers, layout, serial dates; built on framework/ and classlib/.
 #pragma once
 #include "engine/constants.h"
 #include "framework/rbaseent.h"

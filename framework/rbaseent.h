@@ -1,6 +1,8 @@
 // RBaseEnt: the chart window base of every chart kind. Holds the state all charts
 // share, declares the chart operations the exports reach a chart through, and
 // gives the common defaults of a new chart.
+// Folder framework/: the chart window base, its layered image, common state-block part and the
+// foundation types and services every floor above shares; built on classlib/ alone.
 #pragma once
 #include <windows.h>
 #include "classlib/types.h"

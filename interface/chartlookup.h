@@ -1,5 +1,7 @@
 // The chart of a handle, as every export that takes a chart handle finds it,
 // and the frame those exports share: lookup, use guard, last-resort catch.
+// Folder interface/: the exports of OVGRAP32.def, the handle registry, property tables and the
+// application object; the top floor, which no folder below may include.
 #pragma once
 #include <windows.h>
 #include "framework/rbaseent.h"

@@ -1,6 +1,8 @@
 // The shared vocabulary of the graph plotters: standard colours and their pen
 // sets, subset drawing colours, point positions, marker and symbol sizes,
 // data-point hot spots and data-label texts.
+// Folder plotting/: BaseGrph's plotters, annotations, legend, data table, point labels, data
+// cursor, scrolling, hit test and zoom; built on engine/ and below.
 #pragma once
 #include <vector>
 #include "engine/basegrph.h"
