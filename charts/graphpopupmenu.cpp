@@ -139,8 +139,9 @@ void DestroySubmenu(HMENU& hSubmenu)
     hSubmenu = NULL;
 }
 
-// The popup menu of the common re-initialisation goes; its submenus stay.
-void ReleaseCommonPopupMenu(BaseGrph& g)
+} // namespace
+
+void OvReleaseCommonPopupMenu(BaseGrph& g)
 {
     if (!g.m_hPopupMenu)
         return;
@@ -150,11 +151,9 @@ void ReleaseCommonPopupMenu(BaseGrph& g)
     g.m_hPopupMenu = NULL;
 }
 
-} // namespace
-
 void OvBuildGraphPopupMenu(BaseGrph& g)
 {
-    ReleaseCommonPopupMenu(g);
+    OvReleaseCommonPopupMenu(g);
     // The handles of the previous build went with the previous popup menu.
     g.m_hGridMenu = BuildSubmenu(kGridItems);
     g.m_hPlotMethodMenu = BuildMethodMenu(g);
