@@ -1,21 +1,12 @@
 // The graph's plotting-method codes: which plotter, variant and legend sample
 // each code gives for the normal and for the comparison subsets of an axis.
 #include "charts/graphrender.h"
-#include "charts/graph.h"
 #include "engine/plotmethods.h"
 #include "plotting/plotvariants.h"
 
 namespace {
 
-struct MethodRow {
-    int nCode;
-    OvPlotterKind plotter;
-    int nVariant;
-    int nRandomVariant;   // while random points are in effect
-    int nLegendSample;
-};
-
-const MethodRow kMethods[] = {
+const OvMethodRow kMethods[] = {
     {OVPLOT_LINE, OVPLOTTER_LINES, OVLINES_PLAIN, OVLINES_PLAIN, OVLEGEND_LINE},
     {OVPLOT_BAR, OVPLOTTER_BARS, OVBARS_PLAIN, OVBARS_PLAIN, OVLEGEND_BOX},
     {OVPLOT_POINTS, OVPLOTTER_POINTS, OVPOINTS_PLAIN, OVPOINTS_PLAIN, OVLEGEND_SYMBOL},
@@ -43,19 +34,6 @@ const int kComparisonCodes[] = {
     OVPLOT_SPLINE, OVPLOT_POINTSLINE,
 };
 
-const OvPlotPlan kNothing = {OVPLOTTER_NONE, 0, OVLEGEND_BOX};
-
-OvPlotPlan PlanOfRow(const BaseGrph& g, int nMethod)
-{
-    for (const MethodRow& row : kMethods) {
-        if (row.nCode == nMethod) {
-            const int nVariant = g.m_bActiveRandomPoints > 0 ? row.nRandomVariant : row.nVariant;
-            return OvPlotPlan{row.plotter, nVariant, row.nLegendSample};
-        }
-    }
-    return kNothing;
-}
-
 bool IsComparisonCode(int nMethod)
 {
     for (int nCode : kComparisonCodes) {
@@ -75,60 +53,15 @@ OvPlotPlan OvGraphMethodPlan(const BaseGrph& g, int nMethod)
             return OvPlotPlan{OVPLOTTER_BARS, OVBARS_PLAIN, OVLEGEND_BOX};
         return OvPlotPlan{OVPLOTTER_LINES, OVLINES_PLAIN, OVLEGEND_LINE};
     }
-    return PlanOfRow(g, nMethod);
+    return OvPlanFromTable(g, kMethods, nMethod);
 }
 
 OvPlotPlan OvGraphComparisonPlan(const BaseGrph& g, int nMethod)
 {
-    return IsComparisonCode(nMethod) ? PlanOfRow(g, nMethod) : kNothing;
-}
-
-void OvRunPlotPlan(BaseGrph& g, const OvPlotPlan& plan, int nPosition)
-{
-    switch (plan.plotter) {
-    case OVPLOTTER_LINES:
-        g.PlotLines(nPosition, plan.nVariant);
-        break;
-    case OVPLOTTER_BARS:
-        g.PlotBars(nPosition, plan.nVariant);
-        break;
-    case OVPLOTTER_POINTS:
-        g.PlotPoints(nPosition, plan.nVariant);
-        break;
-    case OVPLOTTER_AREA:
-        g.PlotArea(nPosition);
-        break;
-    case OVPLOTTER_STACKEDAREA:
-        // The graph's own plotter; the other kinds have no stacked methods.
-        if (Graph* pGraph = dynamic_cast<Graph*>(&g))
-            pGraph->PlotStackedArea(plan.nVariant);
-        break;
-    case OVPLOTTER_HIGHLOW:
-        g.PlotHighLow(nPosition);
-        break;
-    default:
-        break;
-    }
+    return IsComparisonCode(nMethod) ? OvPlanFromTable(g, kMethods, nMethod) : OvNoPlotPlan();
 }
 
 void OvGraphPlotAxes(BaseGrph& g)
 {
-    for (int i = 0; i < g.m_aVisibleAxes.GetSize() && i < OV_MAXAXES; ++i) {
-        const int a = static_cast<int>(g.m_aVisibleAxes.GetAt(i));
-        if (a < 0 || a >= OV_MAXAXES)
-            continue;
-        g.m_nNextColorIndex = 0;
-        g.m_nLegendSampleKind[a] = OVLEGEND_BOX;
-        const OvPlotPlan plan = OvGraphMethodPlan(g, g.m_nActivePlottingMethod[a]);
-        OvRunPlotPlan(g, plan, i);
-        g.m_nLegendSampleKind[a] = plan.nLegendSample;
-        if (g.m_bActiveComparisonsAsNormal)
-            continue;
-        g.m_bComparisonPass = TRUE;
-        g.m_nComparisonLegendSampleKind[a] = OVLEGEND_BOX;
-        const OvPlotPlan comparison = OvGraphComparisonPlan(g, g.m_nActiveComparisonMethod[a]);
-        OvRunPlotPlan(g, comparison, i);
-        g.m_nComparisonLegendSampleKind[a] = comparison.nLegendSample;
-        g.m_bComparisonPass = FALSE;
-    }
+    OvPlotVisibleAxes(g, &OvGraphMethodPlan, &OvGraphComparisonPlan);
 }

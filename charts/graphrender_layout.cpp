@@ -1,16 +1,11 @@
-// The layout step of a total rebuild of the graph: retried while the layout
-// steps the fonts down, a bounded number of times.
+// The graph's scale modes in the layout of a total rebuild: histogram,
+// stacked and percent scales, and the stacked methods' fall-back to all
+// subsets.
 #include "charts/graphrender.h"
 #include "engine/subsetmask.h"
-#include "engine/constants.h"
 #include "engine/plotmethods.h"
-#include "framework/truncproduct.h"
 
 namespace {
-
-// The font size steps 0..5 and one pass beyond, where texts stop shrinking:
-// a chart whose texts do not fit then is not drawn.
-const int kMaxLayoutPasses = 8;
 
 // True when no shown subset is a normal subset of the first axis.
 bool NoNormalSubsetShown(const BaseGrph& g)
@@ -51,17 +46,5 @@ void SetScaleModes(BaseGrph& g)
 
 bool OvGraphLayout(BaseGrph& g, int nWidth, int nHeight)
 {
-    for (int nPass = 0; nPass < kMaxLayoutPasses; ++nPass) {
-        const int m = OvTruncProduct(static_cast<float>(g.m_nImageWidth), kGridMarginFactor);
-        g.m_rcGrid = RECT{m, m, g.m_nImageWidth - m, g.m_nImageHeight - m};
-        g.ComputeTextSizes(nWidth, nHeight);
-        g.ComputeTitleSpace();
-        SetScaleModes(g);
-        if (!g.SetupAxisExtents())
-            return false;
-        const int nLaidOut = g.ComputeLayout();
-        if (nLaidOut != 0)
-            return nLaidOut > 0;
-    }
-    return false;
+    return OvLayoutGraphArea(g, nWidth, nHeight, &SetScaleModes);
 }
