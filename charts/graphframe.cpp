@@ -80,7 +80,7 @@ void DrawTitlesAndLegend(BaseGrph& g, const OvGraphRenderer& r, int nAction, boo
         g.DrawTitles();
     if (!bGraphShown)
         return;
-    if (bTotal)
+    if (bTotal && !r.bNoAxisTitles)
         g.DrawAxisTitles(FALSE);
     DrawAxesAt(g, r, WITH_TITLES, nAction);
     if (r.pfnLabels)

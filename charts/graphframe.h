@@ -97,6 +97,7 @@ struct OvGraphRenderer {
     bool bTables;                                        // the display may be the table alone
     bool bGridAlwaysBehind;                              // grid-in-front leaves the grid behind
     bool bEndImageFirst;                                 // image closed before the cursor returns
+    bool bNoAxisTitles;                                  // the kind draws no axis titles
 };
 
 // The kind's ResetImage: 1 when an image was closed (an empty one too), 0

@@ -139,9 +139,8 @@ void DestroySubmenu(HMENU& hSubmenu)
     hSubmenu = NULL;
 }
 
-} // namespace
-
-void OvReleaseCommonPopupMenu(BaseGrph& g)
+// The popup menu of the common re-initialisation goes; its submenus stay.
+void ReleaseCommonPopupMenu(BaseGrph& g)
 {
     if (!g.m_hPopupMenu)
         return;
@@ -151,9 +150,11 @@ void OvReleaseCommonPopupMenu(BaseGrph& g)
     g.m_hPopupMenu = NULL;
 }
 
+} // namespace
+
 void OvBuildGraphPopupMenu(BaseGrph& g)
 {
-    OvReleaseCommonPopupMenu(g);
+    ReleaseCommonPopupMenu(g);
     // The handles of the previous build went with the previous popup menu.
     g.m_hGridMenu = BuildSubmenu(kGridItems);
     g.m_hPlotMethodMenu = BuildMethodMenu(g);

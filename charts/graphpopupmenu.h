@@ -7,6 +7,3 @@
 // menu (the common submenus move into it). A plotting-method submenu that
 // the menu does not show is destroyed at once.
 void OvBuildGraphPopupMenu(BaseGrph& g);
-// The popup menu of the common re-initialisation goes; its submenus stay
-// for the kind's own popup menu.
-void OvReleaseCommonPopupMenu(BaseGrph& g);

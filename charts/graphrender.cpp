@@ -94,6 +94,7 @@ const OvGraphRenderer kGraphRenderer = {
     true,    // the table alone
     false,
     false,
+    false,
 };
 
 } // namespace

@@ -3,7 +3,6 @@
 // named for the polar grid or for the Smith chart.
 #include "charts/pgraph.h"
 #include "charts/graphkindreinit.h"
-#include "charts/graphpopupmenu.h"
 
 namespace {
 
@@ -113,10 +112,21 @@ void DestroySubmenu(HMENU& hSubmenu)
     hSubmenu = NULL;
 }
 
+// The popup menu of the common re-initialisation goes; its submenus stay.
+void ReleaseCommonPopupMenu(BaseGrph& g)
+{
+    if (!g.m_hPopupMenu)
+        return;
+    for (int i = ::GetMenuItemCount(g.m_hPopupMenu) - 1; i >= 0; --i)
+        ::RemoveMenu(g.m_hPopupMenu, (UINT)i, MF_BYPOSITION);
+    ::DestroyMenu(g.m_hPopupMenu);
+    g.m_hPopupMenu = NULL;
+}
+
 // The common submenus move from the common popup menu into this one.
 void BuildPolarPopupMenu(BaseGrph& g)
 {
-    OvReleaseCommonPopupMenu(g);
+    ReleaseCommonPopupMenu(g);
     g.m_hGridMenu = BuildGridMenu(g.m_bSmithChart);
     g.m_hPlotMethodMenu = BuildMethodMenu(g);
     g.m_hPopupMenu = ::CreatePopupMenu();

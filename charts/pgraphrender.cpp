@@ -2,72 +2,37 @@
 // panel, polar or Smith grid, data by angle and radius, desk, frame, titles
 // and legend - each step recording into the layer that owns it.
 #include <cmath>
-#include <exception>
 #include "charts/pgraph.h"
+#include "charts/graphframe.h"
 #include "engine/constants.h"
 #include "plotting/plotvariants.h"
 #include "framework/diagnostics.h"
 #include "framework/truncproduct.h"
-#include "classlib/exceptions.h"
 
 namespace {
 
-const int kHotSpotGrowth = 250;
 // The legend's height settles at once; a few passes are plenty.
 const int kMaxLegendPasses = 8;
 // Code 1, the graph's bars, is the polar graph's sticks.
 const int kPolarSticks = 1;
 
-struct PolarPlan {
-    int nMethod;
-    bool bPoints;      // PlotPoints, else PlotLines
-    int nVariant;
-    int nLegendSample;
+const OvMethodRow kMethods[] = {
+    {OVPLOT_LINE, OVPLOTTER_LINES, OVLINES_PLAIN, OVLINES_PLAIN, OVLEGEND_LINE},
+    {kPolarSticks, OVPLOTTER_LINES, OVLINES_STICKS, OVLINES_STICKS, OVLEGEND_LINE},
+    {OVPLOT_POINTS, OVPLOTTER_POINTS, OVPOINTS_PLAIN, OVPOINTS_PLAIN, OVLEGEND_SYMBOL},
+    {OVPLOT_POINTSLINE, OVPLOTTER_POINTS, OVPOINTS_LINE, OVPOINTS_LINE, OVLEGEND_SYMBOL},
 };
-
-const PolarPlan kMethodPlans[] = {
-    {OVPLOT_LINE, false, OVLINES_PLAIN, OVLEGEND_LINE},
-    {kPolarSticks, false, OVLINES_STICKS, OVLEGEND_LINE},
-    {OVPLOT_POINTS, true, OVPOINTS_PLAIN, OVLEGEND_SYMBOL},
-    {OVPLOT_POINTSLINE, true, OVPOINTS_LINE, OVLEGEND_SYMBOL},
-};
-
 // Comparison subsets know no sticks.
-const PolarPlan* PlanOf(int nMethod, bool bComparison)
-{
-    for (const PolarPlan& plan : kMethodPlans) {
-        if (plan.nMethod == nMethod && !(bComparison && plan.nMethod == kPolarSticks))
-            return &plan;
-    }
-    return nullptr;
-}
+const OvMethodRow kComparisonMethods[] = {
+    {OVPLOT_LINE, OVPLOTTER_LINES, OVLINES_PLAIN, OVLINES_PLAIN, OVLEGEND_LINE},
+    {OVPLOT_POINTS, OVPLOTTER_POINTS, OVPOINTS_PLAIN, OVPOINTS_PLAIN, OVLEGEND_SYMBOL},
+    {OVPLOT_POINTSLINE, OVPLOTTER_POINTS, OVPOINTS_LINE, OVPOINTS_LINE, OVLEGEND_SYMBOL},
+};
 
-// Draws the plan's subsets on axis position 0; the legend sample it leaves.
-int RunPlan(PGraph& g, int nMethod, bool bComparison)
+void BuildShownLists(BaseGrph& g, int nAction)
 {
-    const PolarPlan* pPlan = PlanOf(nMethod, bComparison);
-    if (!pPlan)
-        return OVLEGEND_BOX;
-    if (pPlan->bPoints)
-        g.PlotPoints(0, pPlan->nVariant);
-    else
-        g.PlotLines(0, pPlan->nVariant);
-    return pPlan->nLegendSample;
-}
-
-long long ShownLoad(const BaseGrph& g)
-{
-    const long long nSubsets = g.m_paSubsetsToGraph ? g.m_paSubsetsToGraph->GetSize() : 0;
-    const long long nPoints = g.m_paPointsToGraph ? g.m_paPointsToGraph->GetSize() : 0;
-    return nSubsets * nPoints;
-}
-
-void StartHotSpots(BaseGrph& g, long long nLoad)
-{
-    g.m_aHotSpots.RemoveAll();
-    g.m_bDataHotSpotsActive = nLoad <= g.m_nHotSpotLimit;
-    if (g.m_bDataHotSpotsActive)
-        g.m_aHotSpots.SetSize(0, kHotSpotGrowth);
+    if ((nAction == OVRI_TOTAL || nAction == OVRI_SUBSETS) && g.m_bSubsetScrolling)
+        g.BuildVisibleSubsetList();
 }
 
 // One axis, on the left; each shown subset a normal or a comparison subset.
@@ -145,10 +110,8 @@ bool SetPolarScales(PGraph& g)
 bool LayoutPolar(PGraph& g, int nWidth, int nHeight)
 {
     g.m_bHistogram = g.m_bStackedScale = g.m_bPercentScale = FALSE;
+    OvStartGridLayout(g, nWidth, nHeight);
     const int m = OvTruncProduct(static_cast<float>(g.m_nImageWidth), kGridMarginFactor);
-    g.m_rcGrid = RECT{m, m, g.m_nImageWidth - m, g.m_nImageHeight - m};
-    g.ComputeTextSizes(nWidth, nHeight);
-    g.ComputeTitleSpace();
     TakeAutomaticRanges(g);
     if (g.m_dXRange == 0.0 || (g.m_bVisibleAxisHasLeft[0] && g.m_dYRange[0] == 0.0)) {
         DebugOutput(OVDBG_INVALIDDATA);
@@ -170,88 +133,68 @@ bool LayoutPolar(PGraph& g, int nWidth, int nHeight)
     return true;
 }
 
-// Graph annotations behind (bInFront clear) or in front of the data.
-void DrawAnnotationGroup(PGraph& g, bool bInFront)
+void AddGraphHotSpot(BaseGrph& g)
 {
-    if ((g.m_bAnnotationsInFront != FALSE) != bInFront || g.m_bHistogram)
-        return;
-    const bool bShown = g.m_bShowGraphAnnotations ||
-                        (g.m_bActiveShowAnnotations && g.m_aGraphAnnotationX.GetSize() > 0);
-    (void)bShown;   // the graph annotations are drawn here once they exist
+    if (g.m_bGraphHotSpot)
+        OvAddAreaHotSpot(g, g.m_rcGrid, OVSPOT_GRAPH);
 }
 
-void PlotSubsets(PGraph& g)
+// The grid lies behind the data, drawn once per image after the panel.
+void DrawGrid(BaseGrph& g, int nPass)
+{
+    PGraph& p = static_cast<PGraph&>(g);
+    if (nPass != 1)
+        return;
+    if (p.m_bSmithChart)
+        p.DrawSmithGrid();
+    else
+        p.DrawPolarGrid();
+}
+
+// Only the first axis, on axis position 0.
+void PlotSubsets(BaseGrph& g)
 {
     g.m_nLegendSampleKind[0] = OVLEGEND_BOX;
-    g.m_nLegendSampleKind[0] = RunPlan(g, g.m_nActivePlottingMethod[0], false);
+    const OvPlotPlan plan = OvPlanFromTable(g, kMethods, g.m_nActivePlottingMethod[0]);
+    OvRunPlotPlan(g, plan, 0);
+    g.m_nLegendSampleKind[0] = plan.nLegendSample;
     if (g.m_bActiveComparisonsAsNormal)
         return;
     g.m_bComparisonPass = TRUE;
     g.m_nComparisonLegendSampleKind[0] = OVLEGEND_BOX;
-    g.m_nComparisonLegendSampleKind[0] = RunPlan(g, g.m_nActiveComparisonMethod[0], true);
+    const OvPlotPlan comparison = OvPlanFromTable(g, kComparisonMethods, g.m_nActiveComparisonMethod[0]);
+    OvRunPlotPlan(g, comparison, 0);
+    g.m_nComparisonLegendSampleKind[0] = comparison.nLegendSample;
     g.m_bComparisonPass = FALSE;
 }
 
-void DrawPanelAround(BaseGrph& g, int nKind, const RECT& rc)
+bool Layout(BaseGrph& g, int nWidth, int nHeight)
 {
-    g.DrawPanel(nKind, rc.left, rc.top, rc.right, rc.bottom);
+    return LayoutPolar(static_cast<PGraph&>(g), nWidth, nHeight);
 }
 
-void DrawImage(PGraph& g, int nAction, int nWidth, int nHeight)
-{
-    SetAxisState(g);
-    if (nAction == OVRI_TOTAL && !LayoutPolar(g, nWidth, nHeight))
-        return;
-    if (g.m_bGraphHotSpot) {
-        const HOTSPOT spot = {g.m_rcGrid, OVSPOT_GRAPH, 0, 0};
-        g.m_aHotSpots.Add(spot);
-    }
-    g.ResetLabelRects();
-    DrawPanelAround(g, 0, g.m_rcGrid);
-    if (g.m_bSmithChart)
-        g.DrawSmithGrid();
-    else
-        g.DrawPolarGrid();
-    DrawAnnotationGroup(g, false);
-    PlotSubsets(g);
-    DrawAnnotationGroup(g, true);
-    g.FillDesk(g.m_rcGrid.left, g.m_rcGrid.top, g.m_rcGrid.right, g.m_rcGrid.bottom);
-    DrawPanelAround(g, 4, g.m_rcGrid);
-    if (nAction == OVRI_TOTAL)
-        g.DrawTitles();
-    if (nAction == OVRI_TOTAL || nAction == OVRI_SUBSETS)
-        g.DrawSubsetLegend();
-}
+const OvGraphRenderer kPolarRenderer = {
+    OVDBG_FORCINGSGRAPH,   // the scientific graph's message
+    &BuildShownLists,
+    &OvShownLoad,
+    &SetAxisState,
+    &Layout,
+    &AddGraphHotSpot,
+    &DrawGrid,
+    nullptr,               // no limit bands
+    &PlotSubsets,
+    nullptr,
+    nullptr,
+    OVANNOT_GROUP_GRAPH,
+    false,
+    true,                  // the grid-in-front switch shows the radius labels
+    true,                  // the image closes before the wait cursor goes
+    true,                  // no axis titles
+};
 
 } // namespace
 
 BOOL PGraph::ResetImage(int nAction, int nWidth, int nHeight)
 {
-    ForcePendingReinitialize(OVDBG_FORCINGSGRAPH, FALSE);
-    if (DropImageWithoutData())
-        return FALSE;
-
-    bool bWaitCursor = false;
-    try {
-        BeginImage(nAction, nWidth, nHeight);
-        if ((nAction == OVRI_TOTAL || nAction == OVRI_SUBSETS) && m_bSubsetScrolling)
-            BuildVisibleSubsetList();
-        const long long nLoad = ShownLoad(*this);
-        bWaitCursor = nLoad > m_nWaitCursorThreshold;
-        if (bWaitCursor)
-            BeginWaitCursor();
-        StartHotSpots(*this, nLoad);
-        DrawImage(*this, nAction, nWidth, nHeight);
-        EndImage(nAction);
-        if (bWaitCursor)
-            EndWaitCursor();
-        return TRUE;
-    } catch (const CException&) {
-    } catch (const std::exception&) {
-    }
-    if (bWaitCursor)
-        EndWaitCursor();
-    m_bComparisonPass = FALSE;
-    DiscardImage();
-    return FALSE;
+    return OvRenderGraphImage(*this, kPolarRenderer, nAction, nWidth, nHeight);
 }
