@@ -7,6 +7,7 @@
 #include <vector>
 #include "charts/pgraph.h"
 #include "interface/chartlookup.h"
+#include "classlib/gdicount.h"
 #include "support/handedpane.h"
 #include "support/menuitems.h"
 #include "support/metafilereader.h"
@@ -184,4 +185,37 @@ TEST_F(PolarWhiteBox, ARadiusStepThatCannotAdvanceDrawsNoSweepAndATinyOneEnds)
     g.m_dYMinorTick[0] = 1e-9;
     ASSERT_TRUE(g.ResetImage(OVRI_SUBSETS, 0, 0));
     EXPECT_LE(ImageOf(h).OfKind(MetaKind::LineTo).size(), 20000u);
+}
+
+TEST_F(PolarWhiteBox, EveryRefusedGdiObjectDropsTheImageAndLeaksNothing)
+{
+    for (BOOL bSmith : {FALSE, TRUE}) {
+        SCOPED_TRACE(bSmith);
+        PGraph& g = NewPolar();
+        HWND h = m_charts.back();
+        g.m_bSmithChart = bSmith;
+        ASSERT_TRUE(OVreinitialize(h));
+        ASSERT_TRUE(g.ResetImage(OVRI_TOTAL, 400, 400));
+        const long nImageHeld = OvGdiLiveTotal();
+        bool bDrawn = false;
+        int nDropped = 0;
+        for (long n = 0; n < 400 && !bDrawn; ++n) {
+            SCOPED_TRACE(n);
+            OvGdiRefuseCreationAfter(n);
+            const BOOL bResult = g.ResetImage(OVRI_TOTAL, 400, 400);
+            bDrawn = OvGdiRefuseCreationAfter(-1) >= 0;
+            if (bDrawn)
+                break;
+            // Some drawers skip what they cannot make; the others drop the image.
+            if (!bResult) {
+                ++nDropped;
+                EXPECT_LT(OvGdiLiveTotal(), nImageHeld) << "the image and every drawing object went";
+                g.m_bDataValid = TRUE;
+            }
+            ASSERT_TRUE(g.ResetImage(OVRI_TOTAL, 400, 400));
+            EXPECT_EQ(OvGdiLiveTotal(), nImageHeld);
+        }
+        EXPECT_TRUE(bDrawn) << "the image needs fewer than 400 objects";
+        EXPECT_GT(nDropped, 3) << "the grid's pens, brush and fonts among them";
+    }
 }
