@@ -9,6 +9,7 @@
 #include "framework/chartfont.h"
 #include "framework/truncproduct.h"
 #include "classlib/dcwindow.h"
+#include "classlib/exceptions.h"
 #include "classlib/gdi.h"
 #include "ovgraphs.h"
 
