@@ -12,6 +12,8 @@ public:
     BOOL ResetImage(int nAction, int nWidth, int nHeight) override;
     // The chart's data as text (charts/*textexport.cpp).
     int LaunchTextExport(BOOL bToFile, LPCSTR lpszFileName) override;
+    // Moves the data cursor, scrolls it into view and redraws it (charts/graphcursor.cpp).
+    void MoveCursor(int nCode) override;
     // The stacked-area methods: bands of the shown subsets, as shares of the
     // point totals when nPercent is 1 (charts/stackedarea.cpp).
     void PlotStackedArea(int nPercent);

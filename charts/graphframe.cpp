@@ -124,6 +124,12 @@ long long OvShownLoad(const BaseGrph& g)
     return nSubsets * nPoints;
 }
 
+void OvRebuildShownSubsets(BaseGrph& g, int nAction)
+{
+    if ((nAction == OVRI_TOTAL || nAction == OVRI_SUBSETS) && g.m_bSubsetScrolling)
+        g.BuildVisibleSubsetList();
+}
+
 void OvAddAreaHotSpot(BaseGrph& g, const RECT& rc, int nType)
 {
     const HOTSPOT spot = {rc, nType, 0, 0};

@@ -97,7 +97,7 @@ struct OvGraphRenderer {
     bool bTables;                                        // the display may be the table alone
     bool bGridAlwaysBehind;                              // grid-in-front leaves the grid behind
     bool bEndImageFirst;                                 // image closed before the cursor returns
-    bool bNoAxisTitles;                                  // the kind draws no axis titles
+    bool bNoAxisTitles;                                  // the kind draws no axis titles (polar)
 };
 
 // The kind's ResetImage: 1 when an image was closed (an empty one too), 0
@@ -106,3 +106,5 @@ BOOL OvRenderGraphImage(BaseGrph& g, const OvGraphRenderer& r, int nAction, int 
 
 // Shown subsets x shown points.
 long long OvShownLoad(const BaseGrph& g);
+// The shown subsets rebuilt by a total or subset rebuild while subsets scroll.
+void OvRebuildShownSubsets(BaseGrph& g, int nAction);

@@ -1,35 +1,27 @@
-// The Graph popup menu, item by item from tables: which items each submenu
-// holds, and which items the popup menu shows for the chart's settings.
+// The popup menus of the graph kinds: the common builder, and the Graph's
+// own tables (its five submenus and the items its popup menu shows).
 #include "charts/graphpopupmenu.h"
 
 namespace {
 
-struct SubmenuItem {
-    UINT nID;
-    LPCSTR lpszText;
-};
-
-const SubmenuItem kGridItems[] = {
-    {53032, "Both Y and X Axis"}, {53033, "Y Axis"}, {53034, "X Axis"}, {53035, "No Grid"},
-};
-const SubmenuItem kGraphTableItems[] = {
+const OvMenuItem kGraphTableItems[] = {
     {53037, "Graph"}, {53038, "Table"}, {53039, "Graph with Table"},
 };
-const SubmenuItem kLabelOrientItems[] = {
+const OvMenuItem kLabelOrientItems[] = {
     {53056, "Auto"}, {53057, "Vertical"}, {53058, "Horizontal"},
 };
-const SubmenuItem kTableWhatItems[] = {
+const OvMenuItem kTableWhatItems[] = {
     {53040, "Graphed Subsets"}, {53041, "All Subsets"},
 };
 
-// Plotting methods the end user may choose, each by its permission.
-struct MethodItem {
-    UINT nID;
-    LPCSTR lpszText;
-    BOOL BaseGrph::*pAllowed;    // null: allowed unless stacking is off
+const OvSubmenu kGraphSubmenus[] = {
+    {&BaseGrph::m_hGridMenu, g_aOvGridItems, 4},
+    {&BaseGrph::m_hGraphTableMenu, kGraphTableItems, 3},
+    {&BaseGrph::m_hLabelOrientMenu, kLabelOrientItems, 3},
+    {&BaseGrph::m_hTableWhatMenu, kTableWhatItems, 2},
 };
 
-const MethodItem kMethodItems[] = {
+const OvMethodItem kGraphMethods[] = {
     {53010, "Line", &BaseGrph::m_bAllowLine},
     {53011, "Bar", &BaseGrph::m_bAllowBar},
     {53028, "Horizontal Bar", &BaseGrph::m_bAllowHorzBar},
@@ -49,6 +41,34 @@ const MethodItem kMethodItems[] = {
     {53020, "Histogram", &BaseGrph::m_bAllowHistogram},
 };
 
+const OvPopupRow kGraphRows[] = {
+    {"&Viewing Style", 0, &BaseGrph::m_hViewingStyleMenu, &OvMenuAlways},
+    {"Font &Size", 0, &BaseGrph::m_hFontSizeMenu, &OvMenuAlways},
+    {"&Numeric Precision", 0, &BaseGrph::m_hPrecisionMenu, &OvMenuAlways},
+    {"&Plotting Method", 0, &BaseGrph::m_hPlotMethodMenu, &OvMenuMethodChangeOffered},
+    {"&Data Shadows", 53009, nullptr, &OvMenuAlways},
+    {"Grid &Lines", 0, &BaseGrph::m_hGridMenu, &OvMenuAlways},
+    {"Grid In &Front", 53036, nullptr, &OvMenuAlways},
+    {"&Graph or Table", 0, &BaseGrph::m_hGraphTableMenu, &OvMenuAlways},
+    {"&What to Table", 0, &BaseGrph::m_hTableWhatMenu, &OvMenuAlways},
+    {"Point Label &Orientation", 0, &BaseGrph::m_hLabelOrientMenu, &OvMenuAlways},
+    {"C&omparisons as Normal", 53031, nullptr, &OvMenuFirstAxisHasComparisons},
+    {"Mark Data Points", 53054, nullptr, &OvMenuAlways},
+    {"Show Annotations", 53055, nullptr, &OvMenuAnnotationControl},
+    {"Undo &Zoom", 53053, nullptr, &OvMenuZooming},
+    {nullptr, 0, nullptr, &OvMenuAlways},
+    {"&Maximize", 52994, nullptr, &OvMenuMaximizing},
+    {"&Customization Dialog", 52998, nullptr, &OvMenuCustomizing},
+    {"E&xport Dialog", 52995, nullptr, &OvMenuExporting},
+    {nullptr, 0, nullptr, &OvMenuAlways},
+    {"&Help", 53046, nullptr, &OvMenuAlways},
+};
+
+const OvKindMenu kGraphMenu = {
+    kGraphSubmenus, 4, kGraphMethods, sizeof kGraphMethods / sizeof kGraphMethods[0],
+    kGraphRows, sizeof kGraphRows / sizeof kGraphRows[0],
+};
+
 const UINT kHighLowItem = 53021;
 
 // The high-low item's text by the first axis's high-low style; none for 0.
@@ -65,64 +85,21 @@ LPCSTR HighLowText(int nStyle)
     }
 }
 
-bool Always(const BaseGrph&) { return true; }
-bool MethodChangeOffered(const BaseGrph& g)
-{
-    return g.m_bAllowMethodChange && g.m_aSubsetsPerAxis.GetSize() == 1;
-}
-bool FirstAxisHasComparisons(const BaseGrph& g) { return g.m_aComparisonSubsets[0].GetSize() > 0; }
-bool AnnotationControl(const BaseGrph& g) { return g.m_bAllowAnnotationControl != FALSE; }
-bool Zooming(const BaseGrph& g) { return g.m_nZoomStyle != 0; }
-bool Maximizing(const BaseGrph& g) { return g.m_bAllowMaximization != FALSE; }
-bool Customizing(const BaseGrph& g) { return g.m_bAllowCustomization != FALSE; }
-bool Exporting(const BaseGrph& g) { return g.m_bAllowExporting != FALSE; }
-
-// One item of the popup menu: a submenu, a command, or a separator (no text).
-struct PopupRow {
-    LPCSTR lpszText;
-    UINT nID;
-    HMENU BaseGrph::*pSubmenu;
-    bool (*pfnShown)(const BaseGrph&);
-};
-
-const PopupRow kPopupRows[] = {
-    {"&Viewing Style", 0, &BaseGrph::m_hViewingStyleMenu, &Always},
-    {"Font &Size", 0, &BaseGrph::m_hFontSizeMenu, &Always},
-    {"&Numeric Precision", 0, &BaseGrph::m_hPrecisionMenu, &Always},
-    {"&Plotting Method", 0, &BaseGrph::m_hPlotMethodMenu, &MethodChangeOffered},
-    {"&Data Shadows", 53009, nullptr, &Always},
-    {"Grid &Lines", 0, &BaseGrph::m_hGridMenu, &Always},
-    {"Grid In &Front", 53036, nullptr, &Always},
-    {"&Graph or Table", 0, &BaseGrph::m_hGraphTableMenu, &Always},
-    {"&What to Table", 0, &BaseGrph::m_hTableWhatMenu, &Always},
-    {"Point Label &Orientation", 0, &BaseGrph::m_hLabelOrientMenu, &Always},
-    {"C&omparisons as Normal", 53031, nullptr, &FirstAxisHasComparisons},
-    {"Mark Data Points", 53054, nullptr, &Always},
-    {"Show Annotations", 53055, nullptr, &AnnotationControl},
-    {"Undo &Zoom", 53053, nullptr, &Zooming},
-    {nullptr, 0, nullptr, &Always},
-    {"&Maximize", 52994, nullptr, &Maximizing},
-    {"&Customization Dialog", 52998, nullptr, &Customizing},
-    {"E&xport Dialog", 52995, nullptr, &Exporting},
-    {nullptr, 0, nullptr, &Always},
-    {"&Help", 53046, nullptr, &Always},
-};
-
-template <int N>
-HMENU BuildSubmenu(const SubmenuItem (&items)[N])
+HMENU BuildSubmenu(const OvSubmenu& submenu)
 {
     HMENU hMenu = ::CreatePopupMenu();
-    for (int i = 0; hMenu && i < N; ++i)
-        ::AppendMenuA(hMenu, MF_STRING, items[i].nID, items[i].lpszText);
+    for (int i = 0; hMenu && i < submenu.nItems; ++i)
+        ::AppendMenuA(hMenu, MF_STRING, submenu.pItems[i].nID, submenu.pItems[i].lpszText);
     return hMenu;
 }
 
-HMENU BuildMethodMenu(const BaseGrph& g)
+HMENU BuildMethodMenu(const BaseGrph& g, const OvKindMenu& menu)
 {
     HMENU hMenu = ::CreatePopupMenu();
     if (!hMenu)
         return NULL;
-    for (const MethodItem& item : kMethodItems) {
+    for (int i = 0; i < menu.nMethods; ++i) {
+        const OvMethodItem& item = menu.pMethods[i];
         const bool bShown = item.pAllowed ? g.*item.pAllowed != FALSE : !g.m_bNoStacking;
         if (bShown)
             ::AppendMenuA(hMenu, MF_STRING, item.nID, item.lpszText);
@@ -130,13 +107,6 @@ HMENU BuildMethodMenu(const BaseGrph& g)
     if (LPCSTR lpszHighLow = HighLowText(g.m_nHighLowStyle[0]))
         ::AppendMenuA(hMenu, MF_STRING, kHighLowItem, lpszHighLow);
     return hMenu;
-}
-
-void DestroySubmenu(HMENU& hSubmenu)
-{
-    if (hSubmenu)
-        ::DestroyMenu(hSubmenu);
-    hSubmenu = NULL;
 }
 
 // The popup menu of the common re-initialisation goes; its submenus stay.
@@ -150,41 +120,75 @@ void ReleaseCommonPopupMenu(BaseGrph& g)
     g.m_hPopupMenu = NULL;
 }
 
+// True when the row went into the menu.
+bool AppendRow(BaseGrph& g, const OvPopupRow& row)
+{
+    if (!row.lpszText)
+        return ::AppendMenuA(g.m_hPopupMenu, MF_SEPARATOR, 0, NULL) != FALSE;
+    if (!row.pSubmenu)
+        return ::AppendMenuA(g.m_hPopupMenu, MF_STRING, row.nID, row.lpszText) != FALSE;
+    HMENU hSubmenu = g.*row.pSubmenu;
+    return hSubmenu && ::AppendMenuA(g.m_hPopupMenu, MF_POPUP | MF_STRING, (UINT_PTR)hSubmenu, row.lpszText);
+}
+
+bool Attached(const BaseGrph& g, const OvKindMenu& menu, HMENU BaseGrph::*pSubmenu)
+{
+    if (!g.m_hPopupMenu)
+        return false;
+    for (int i = 0; i < menu.nRows; ++i) {
+        const OvPopupRow& row = menu.pRows[i];
+        if (row.pSubmenu == pSubmenu && row.lpszText && row.pfnShown(g))
+            return true;
+    }
+    return false;
+}
+
+void DestroyUnattached(BaseGrph& g, const OvKindMenu& menu, HMENU BaseGrph::*pSubmenu)
+{
+    if (g.*pSubmenu && !Attached(g, menu, pSubmenu)) {
+        ::DestroyMenu(g.*pSubmenu);
+        g.*pSubmenu = NULL;
+    }
+}
+
 } // namespace
 
-void OvBuildGraphPopupMenu(BaseGrph& g)
+const OvMenuItem g_aOvGridItems[4] = {
+    {53032, "Both Y and X Axis"}, {53033, "Y Axis"}, {53034, "X Axis"}, {53035, "No Grid"},
+};
+
+bool OvMenuAlways(const BaseGrph&) { return true; }
+bool OvMenuMethodChangeOffered(const BaseGrph& g)
+{
+    return g.m_bAllowMethodChange && g.m_aSubsetsPerAxis.GetSize() == 1;
+}
+bool OvMenuFirstAxisHasComparisons(const BaseGrph& g) { return g.m_aComparisonSubsets[0].GetSize() > 0; }
+bool OvMenuAnnotationControl(const BaseGrph& g) { return g.m_bAllowAnnotationControl != FALSE; }
+bool OvMenuZooming(const BaseGrph& g) { return g.m_nZoomStyle != 0; }
+bool OvMenuMaximizing(const BaseGrph& g) { return g.m_bAllowMaximization != FALSE; }
+bool OvMenuCustomizing(const BaseGrph& g) { return g.m_bAllowCustomization != FALSE; }
+bool OvMenuExporting(const BaseGrph& g) { return g.m_bAllowExporting != FALSE; }
+
+void OvBuildKindPopupMenu(BaseGrph& g, const OvKindMenu& menu)
 {
     ReleaseCommonPopupMenu(g);
     // The handles of the previous build went with the previous popup menu.
-    g.m_hGridMenu = BuildSubmenu(kGridItems);
-    g.m_hPlotMethodMenu = BuildMethodMenu(g);
-    g.m_hGraphTableMenu = BuildSubmenu(kGraphTableItems);
-    g.m_hLabelOrientMenu = BuildSubmenu(kLabelOrientItems);
-    g.m_hTableWhatMenu = BuildSubmenu(kTableWhatItems);
+    for (int i = 0; i < menu.nSubmenus; ++i)
+        g.*menu.pSubmenus[i].pHandle = BuildSubmenu(menu.pSubmenus[i]);
+    g.m_hPlotMethodMenu = BuildMethodMenu(g, menu);
 
     g.m_hPopupMenu = ::CreatePopupMenu();
-    bool bMethodMenuShown = false;
-    for (const PopupRow& row : kPopupRows) {
-        if (!g.m_hPopupMenu || !row.pfnShown(g))
-            continue;
-        if (!row.lpszText) {
-            ::AppendMenuA(g.m_hPopupMenu, MF_SEPARATOR, 0, NULL);
-        } else if (row.pSubmenu) {
-            HMENU hSubmenu = g.*row.pSubmenu;
-            if (!hSubmenu)
-                continue;
-            ::AppendMenuA(g.m_hPopupMenu, MF_POPUP | MF_STRING, (UINT_PTR)hSubmenu, row.lpszText);
-            bMethodMenuShown |= row.pSubmenu == &BaseGrph::m_hPlotMethodMenu;
-        } else {
-            ::AppendMenuA(g.m_hPopupMenu, MF_STRING, row.nID, row.lpszText);
-        }
+    for (int i = 0; g.m_hPopupMenu && i < menu.nRows; ++i) {
+        if (menu.pRows[i].pfnShown(g))
+            AppendRow(g, menu.pRows[i]);
     }
     // Submenus that went into no popup menu are not kept.
-    if (!bMethodMenuShown)
-        DestroySubmenu(g.m_hPlotMethodMenu);
-    if (!g.m_hPopupMenu) {
-        for (HMENU BaseGrph::*pSubmenu : {&BaseGrph::m_hGridMenu, &BaseGrph::m_hGraphTableMenu,
-                                          &BaseGrph::m_hLabelOrientMenu, &BaseGrph::m_hTableWhatMenu})
-            DestroySubmenu(g.*pSubmenu);
-    }
+    DestroyUnattached(g, menu, &BaseGrph::m_hPlotMethodMenu);
+    for (int i = 0; i < menu.nSubmenus; ++i)
+        DestroyUnattached(g, menu, menu.pSubmenus[i].pHandle);
+}
+
+void OvBuildGraphPopupMenu(BaseGrph& g)
+{
+    OvBuildKindPopupMenu(g, kGraphMenu);
 }

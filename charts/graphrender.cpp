@@ -9,8 +9,7 @@ namespace {
 
 void BuildShownLists(BaseGrph& g, int nAction)
 {
-    if ((nAction == OVRI_TOTAL || nAction == OVRI_SUBSETS) && g.m_bSubsetScrolling)
-        g.BuildVisibleSubsetList();
+    OvRebuildShownSubsets(g, nAction);
     if ((nAction == OVRI_TOTAL || nAction == OVRI_POINTS) &&
         (g.m_bPointScrolling || g.m_bActiveRandomPoints > 0))
         g.BuildVisiblePointList();

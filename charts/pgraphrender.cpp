@@ -29,12 +29,6 @@ const OvMethodRow kComparisonMethods[] = {
     {OVPLOT_POINTSLINE, OVPLOTTER_POINTS, OVPOINTS_LINE, OVPOINTS_LINE, OVLEGEND_SYMBOL},
 };
 
-void BuildShownLists(BaseGrph& g, int nAction)
-{
-    if ((nAction == OVRI_TOTAL || nAction == OVRI_SUBSETS) && g.m_bSubsetScrolling)
-        g.BuildVisibleSubsetList();
-}
-
 // One axis, on the left; each shown subset a normal or a comparison subset.
 void SetAxisState(BaseGrph& g)
 {
@@ -175,7 +169,7 @@ bool Layout(BaseGrph& g, int nWidth, int nHeight)
 
 const OvGraphRenderer kPolarRenderer = {
     OVDBG_FORCINGSGRAPH,   // the scientific graph's message
-    &BuildShownLists,
+    &OvRebuildShownSubsets,
     &OvShownLoad,
     &SetAxisState,
     &Layout,

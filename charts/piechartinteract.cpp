@@ -23,8 +23,7 @@ void PieChart::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar*)
 {
     if (m_bApplyingScroll || !m_bSubsetScrolling || !m_hWnd)
         return;
-    if ((GetStyle() & WS_VISIBLE) && ::GetFocus() != m_hWnd)
-        SetFocus();
+    FocusForScroll();
 
     const int nLast = std::max(m_nSubsets, 1);
     const int p = GetScrollPos(SB_VERT);
@@ -61,12 +60,8 @@ void PieChart::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar*)
     default:
         break;
     }
-    if (!bForward)
-        return;
-    HWND hTarget = m_hWndHost ? m_hWndHost : ::GetParent(m_hWnd);
-    if (hTarget)
-        ::SendMessageA(hTarget, WM_VSCROLL, MAKEWPARAM((WORD)nSBCode, (WORD)GetScrollPos(SB_VERT)),
-                       (LPARAM)m_hWnd);
+    if (bForward)
+        PassOnScroll(WM_VSCROLL, nSBCode, GetScrollPos(SB_VERT));
 }
 
 void PieChart::RepaintPlotArea(BOOL bUpdateNow)

@@ -1,7 +1,7 @@
 // SGraph's run-time class, construction and re-initialisation.
 #include "charts/sgraph.h"
-#include "framework/diagnostics.h"
 #include "charts/graphkindreinit.h"
+#include "charts/graphpopupmenu.h"
 
 IMPLEMENT_SERIAL(SGraph, BaseGrph, 1)
 
@@ -13,11 +13,8 @@ SGraph::SGraph()
 
 BOOL SGraph::Reinitialize()
 {
-    return ReinitializeGraphKind(*this, true);
-}
-
-BOOL SGraph::ResetImage(int nAction, int nWidth, int nHeight)
-{
-    ForcePendingReinitialize(OVDBG_FORCINGSGRAPH, FALSE);
-    return RenderFrameImage(nAction, nWidth, nHeight);
+    if (!ReinitializeGraphKind(*this, true))
+        return FALSE;
+    OvBuildSGraphPopupMenu(*this);
+    return TRUE;
 }

@@ -8,8 +8,10 @@ public:
     SGraph();
 
     BOOL Reinitialize() override;
-    // Titles, panel and desk until the kind's own renderer exists.
+    // The image in the graph kinds' drawing order (charts/sgraphrender.cpp).
     BOOL ResetImage(int nAction, int nWidth, int nHeight) override;
     // The chart's data as text (charts/*textexport.cpp).
     int LaunchTextExport(BOOL bToFile, LPCSTR lpszFileName) override;
+    // Moves the data cursor, scrolls it into view and redraws it (charts/sgraphcursor.cpp).
+    void MoveCursor(int nCode) override;
 };

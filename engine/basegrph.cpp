@@ -4,6 +4,8 @@
 IMPLEMENT_SERIAL(BaseGrph, RBaseEnt, 1)
 
 BEGIN_MESSAGE_MAP(BaseGrph, RBaseEnt)
+    ON_WM_VSCROLL()
+    ON_WM_HSCROLL()
 END_MESSAGE_MAP()
 
 // The members take the defaults written beside them; the lists in use start on

@@ -177,6 +177,25 @@ public:
     // The legend entries of the subset page (a subset scroll).
     void InvalidateLegendArea();
 
+    // --- Scrolling by subsets and points (plotting/scroll*.cpp) --------------
+    // The window's scroll handlers; the subset and point bars swap in the
+    // horizontal-bar layout. The cursor moves call OnHScroll too.
+    void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    // A new position: stored, the changed layers rebuilt, their areas repainted.
+    void ApplySubsetScroll(int nPosition);
+    void ApplyPointScroll(int nPosition);
+
+    // --- Data cursor and coordinate text (plotting/cursor*.cpp) --------------
+    void MoveCursor(int nCode) override;
+    void DrawCursor(HDC hDC, int nMode) override;
+    BOOL FormatCursorPosition(CPoint point, LPSTR lpszText, int nTextSize) override;
+    // Takes the cursor's subset and point from its positions; TRUE on a null value.
+    BOOL IsCursorOnNullPoint();
+    // The prompt of the cursor's values (m_dCursorX, m_dCursorY) with its
+    // trailing blanks; bTopX: the cursor subset is a top-X subset.
+    void FormatCursorPrompt(LPSTR lpszText, int nTextSize, BOOL bTopX);
+
     // --- Class members, in the order they are constructed -------------------
     CTrimString m_szLeftMarginText;           // 3052
     CTrimString m_szTopMarginText;            // 3053

@@ -142,6 +142,11 @@ public:
     // The whole chart (lParam 0), or a rectangle in image units.
     void RepaintChart();
     void RepaintImageRect(const RECT& rcImage);
+    // Scroll handlers (framework/windowscroll.cpp): the window takes the focus
+    // when it is visible; a handled step goes on to the host window, else the
+    // parent, as nMessage with the bar's position and the code.
+    void FocusForScroll();
+    void PassOnScroll(UINT nMessage, UINT nCode, int nPosition);
 
     // --- Layered image, device metrics, text sizing, titles, panels and desk
     //     (framework/image*.cpp, devicemetrics.cpp, text*.cpp, widestlabels.cpp,

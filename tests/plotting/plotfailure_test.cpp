@@ -113,35 +113,39 @@ TEST_F(PlotFailureTest, TheHighLowPlotterLeavesNothingBehindAtAnyRefusal)
     EXPECT_GT(RefuseEachStep(g, REFUSE_MEMORY, [&] { g.PlotHighLow(0); }), 3);
 }
 
-// Through the renderer: a refusal anywhere in a rebuild with area plotting
-// gives no image and leaves no pen, brush or font.
+// Through the renderers of the graph and the scientific graph: a refusal
+// anywhere in a rebuild with area plotting gives no image and leaves no pen,
+// brush or font.
 TEST_F(PlotFailureTest, ARefusedRebuildOfAnAreaGraphDropsTheImageAndLeavesNoObject)
 {
-    BaseGrph& g = NewGraph(3, 5);
-    g.m_nPlottingMethod[0] = OVPLOT_AREA;
-    g.m_bActiveDataShadows = TRUE;
-    g.m_bActiveMarkDataPoints = TRUE;
-    ASSERT_TRUE(g.Reinitialize());
-    ASSERT_TRUE(g.ResetImage(OVRI_TOTAL, 400, 400));
-    auto drawingObjects = [] {
-        return OvGdiLiveCount(OVGDI_PEN) + OvGdiLiveCount(OVGDI_BRUSH) + OvGdiLiveCount(OVGDI_FONT);
-    };
-    const long nObjects = drawingObjects();
-    int nFailed = 0;
-    for (long n = 0; n < 100000; ++n) {
-        OvGdiRefuseCreationAfter(n);
-        const BOOL bDrawn = g.ResetImage(OVRI_TOTAL, 400, 400);
-        const bool bReached = OvGdiRefuseCreationAfter(-1) < 0;
-        EXPECT_EQ(drawingObjects(), nObjects) << "refused at " << n;
-        if (!bReached || HasFailure())
-            break;
-        if (bDrawn)
-            continue;   // a refusal the rebuild absorbs
-        EXPECT_EQ(g.m_hPlotLayer, (HMETAFILE)NULL);
-        ++nFailed;
-        ASSERT_TRUE(g.Reinitialize());   // the failure left the data marked invalid
+    for (DWORD nKind : {(DWORD)OVOT_GRAPH, (DWORD)OVOT_SGRAPH}) {
+        SCOPED_TRACE(nKind);
+        BaseGrph& g = NewGraph(3, 5, nKind);
+        g.m_nPlottingMethod[0] = OVPLOT_AREA;
+        g.m_bActiveDataShadows = TRUE;
+        g.m_bActiveMarkDataPoints = TRUE;
+        ASSERT_TRUE(g.Reinitialize());
+        ASSERT_TRUE(g.ResetImage(OVRI_TOTAL, 400, 400));
+        auto drawingObjects = [] {
+            return OvGdiLiveCount(OVGDI_PEN) + OvGdiLiveCount(OVGDI_BRUSH) + OvGdiLiveCount(OVGDI_FONT);
+        };
+        const long nObjects = drawingObjects();
+        int nFailed = 0;
+        for (long n = 0; n < 100000; ++n) {
+            OvGdiRefuseCreationAfter(n);
+            const BOOL bDrawn = g.ResetImage(OVRI_TOTAL, 400, 400);
+            const bool bReached = OvGdiRefuseCreationAfter(-1) < 0;
+            EXPECT_EQ(drawingObjects(), nObjects) << "refused at " << n;
+            if (!bReached || HasFailure())
+                break;
+            if (bDrawn)
+                continue;   // a refusal the rebuild absorbs
+            EXPECT_EQ(g.m_hPlotLayer, (HMETAFILE)NULL);
+            ++nFailed;
+            ASSERT_TRUE(g.Reinitialize());   // the failure left the data marked invalid
+        }
+        EXPECT_GT(nFailed, 10);
     }
-    EXPECT_GT(nFailed, 10);
 }
 
 } // namespace
