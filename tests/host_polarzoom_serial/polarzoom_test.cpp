@@ -2,6 +2,7 @@
 // shown chart, what the parent is told, and the circle of the image after.
 #include "../host_polar/polarchart.h"
 #include "../host_window/shownchart.h"
+#include "support/pixelprobe.h"
 
 using namespace polar;
 
@@ -142,21 +143,6 @@ TEST_F(PolarZoom, ADragOutsideTheCircleOrWithoutShiftIsAClick)
     }
 }
 
-TEST_F(PolarZoom, ALostCaptureEndsTheDragWithoutZooming)
-{
-    const Circle c = OuterCircle(Image());
-    const int x0 = Px(c.left + c.rx / 2), y0 = Px(c.top + c.ry / 2);
-    Mouse(WM_LBUTTONDOWN, x0, y0, MK_SHIFT | MK_LBUTTON);
-    Mouse(WM_MOUSEMOVE, x0 + 150, y0 + 150, MK_SHIFT | MK_LBUTTON);
-    EXPECT_EQ(GetCapture(), Chart());
-    SetCapture(m_chart.Sink().Window());
-    ReleaseCapture();
-    m_chart.Sink().Clear();
-    Mouse(WM_LBUTTONUP, x0 + 150, y0 + 150, MK_SHIFT);
-    EXPECT_TRUE(Codes().empty());
-    EXPECT_EQ(OVnget(Chart(), OVP_nZOOMED), 0);
-}
-
 TEST_F(PolarZoom, AZoomedChartIsStoredWithItsZoom)
 {
     const Circle c = OuterCircle(Image());
@@ -173,4 +159,77 @@ TEST_F(PolarZoom, AZoomedChartIsStoredWithItsZoom)
     GlobalFree(hBlock);
     EXPECT_EQ(OVnget(loaded.Handle(), OVP_nZOOMED), 1);
     EXPECT_EQ(Shapes(loaded.Draw(kSide, kSide)), zoomed);
+}
+
+namespace {
+
+// The client area of a shown window as it is on the screen now.
+struct Screen : PixelProbe {
+    explicit Screen(HWND hWnd) : PixelProbe(kSide, kSide) { EXPECT_TRUE(CaptureClient(hWnd)); }
+};
+
+COLORREF Inverted(COLORREF cr)
+{
+    return RGB(255 - GetRValue(cr), 255 - GetGValue(cr), 255 - GetBValue(cr));
+}
+
+} // namespace
+
+TEST_F(PolarZoom, TheBoxIsDrawnInvertingAndGoesWithTheDrag)
+{
+    m_chart.Repaint();
+    const Circle c = OuterCircle(Image());
+    const int x0 = Px(c.cx) - 60, y0 = Px(c.cy) - 40;
+    const Screen before(Chart());
+    Mouse(WM_LBUTTONDOWN, x0, y0, MK_SHIFT | MK_LBUTTON);
+    Mouse(WM_MOUSEMOVE, x0 + 40, y0 + 120, MK_SHIFT | MK_LBUTTON);
+    const Screen during(Chart());
+    // The left side of the box runs down from the anchor.
+    const int yMid = y0 + 15;
+    EXPECT_EQ(during.At(x0, yMid), Inverted(before.At(x0, yMid)));
+    EXPECT_EQ(during.At(x0 + 20, yMid), before.At(x0 + 20, yMid)) << "inside the box nothing changes";
+    // Too small to zoom: released, the box is gone and the image stays.
+    Mouse(WM_LBUTTONUP, x0 + 40, y0 + 120, MK_SHIFT);
+    EXPECT_EQ(OVnget(Chart(), OVP_nZOOMED), 0);
+    const Screen after(Chart());
+    EXPECT_EQ(after.At(x0, yMid), before.At(x0, yMid));
+    during.SaveIfFailed();
+}
+
+TEST_F(PolarZoom, MovesShowTheCoordinatesAtTheTopLeft)
+{
+    ASSERT_TRUE(OVnset(Chart(), OVP_dwDESKFORECOLOR, RGB(200, 0, 0)));
+    Rebuild();
+    m_chart.Repaint();
+    const RECT rcPrompt = {6, 3, 150, 20};
+    const Circle c = OuterCircle(Image());
+    for (BOOL bPrompt : {FALSE, TRUE}) {
+        SCOPED_TRACE(bPrompt);
+        ASSERT_TRUE(OVnset(Chart(), OVP_nMOUSEPROMPT, bPrompt));
+        m_chart.Repaint();
+        EXPECT_EQ(Screen(Chart()).Count(RGB(200, 0, 0), &rcPrompt, 40), 0);
+        Mouse(WM_MOUSEMOVE, Px(c.cx) + 30, Px(c.cy) - 30, 0);
+        const Screen shown(Chart());
+        EXPECT_EQ(shown.Count(RGB(200, 0, 0), &rcPrompt, 40) > 0, bPrompt != FALSE);
+        shown.SaveIfFailed();
+    }
+}
+
+TEST_F(PolarZoom, ALostCaptureEndsTheDragWithoutZooming)
+{
+    m_chart.Repaint();
+    const Circle c = OuterCircle(Image());
+    const int x0 = Px(c.left + c.rx / 2), y0 = Px(c.top + c.ry / 2);
+    const Screen before(Chart());
+    Mouse(WM_LBUTTONDOWN, x0, y0, MK_SHIFT | MK_LBUTTON);
+    Mouse(WM_MOUSEMOVE, x0 + 150, y0 + 150, MK_SHIFT | MK_LBUTTON);
+    EXPECT_EQ(GetCapture(), Chart());
+    SetCapture(m_chart.Sink().Window());
+    ReleaseCapture();
+    const Screen after(Chart());
+    EXPECT_EQ(after.At(x0, y0 + 20), before.At(x0, y0 + 20)) << "the box went with the capture";
+    m_chart.Sink().Clear();
+    Mouse(WM_LBUTTONUP, x0 + 150, y0 + 150, MK_SHIFT);
+    EXPECT_TRUE(Codes().empty());
+    EXPECT_EQ(OVnget(Chart(), OVP_nZOOMED), 0);
 }
