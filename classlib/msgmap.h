@@ -111,6 +111,12 @@ protected: \
                                                    CWnd::FromHandle((HWND)lParam), \
                                                    CWnd::GetCurrentCtlColor());)
 
+// void fn(int nIDCtl, LPMEASUREITEMSTRUCT): measuring of a control that the
+// reflection could not hand to an object (one not attached yet).
+#define ON_WM_MEASUREITEM() \
+    OV_MSG_ENTRY(WM_MEASUREITEM, 0, 0, \
+                 pThis->OnMeasureItem((int)wParam, (LPMEASUREITEMSTRUCT)lParam); return TRUE;)
+
 // LRESULT fn(WPARAM, LPARAM)
 #define ON_MESSAGE(message, memberFxn) \
     OV_MSG_ENTRY(message, 0, 0, return pThis->memberFxn(wParam, lParam);)

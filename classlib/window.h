@@ -157,6 +157,11 @@ protected:
     // WM_MEASUREITEM / WM_DRAWITEM of an owner-drawn menu item; the base form
     // hands it to the router that the menu classes install.
     virtual BOOL OnMenuOwnerDraw(UINT message, LPARAM lParam);
+    // An owner-draw message of a child control, handed to the control's
+    // object (classlib/ownerdraw.cpp); FALSE when no object takes it.
+    BOOL ReflectOwnerDraw(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
+    // A control's side of the reflection; the base form takes nothing.
+    virtual BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
 
     // Base handlers: each gives the message its default handling.
     int OnCreate(LPCREATESTRUCT lpCreateStruct);

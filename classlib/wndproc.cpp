@@ -113,6 +113,8 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult
         *pResult = TRUE;
         return TRUE;
     }
+    if (ReflectOwnerDraw(message, wParam, lParam, pResult))
+        return TRUE;
     UINT nKey = IsCtlColorMessage(message) ? (UINT)OV_WM_CTLCOLOR : message;
     const OvMsgMapEntry* pEntry = OvFindMessageEntry(GetMessageMap(), nKey);
     if (!pEntry)

@@ -4,7 +4,7 @@
 #include "classlib/exceptions.h"
 #include "engine/basegrph.h"
 #include "framework/helpfile.h"
-#include "framework/helpmap.h"
+#include "framework/dialoghelp.h"
 #include "resources/resource.h"
 #include <cstdio>
 
@@ -137,26 +137,12 @@ BOOL CTextExportDlg::FillLists()
 
 void CTextExportDlg::RegisterHelp()
 {
-    if (!g_pHelpContextMap)
-        return;
-    try {
-        g_pHelpContextMap->SetAt(m_hWnd, OVHELP_TEXTEXPORT);
-        for (int nId : kHelpControls)
-            if (HWND hCtl = ::GetDlgItem(m_hWnd, nId))
-                g_pHelpContextMap->SetAt(hCtl, OVHELP_TEXTEXPORT);
-    } catch (const CMemoryException&) {
-        // the dialog works without its help contexts
-    }
+    OvRegisterDialogHelp(m_hWnd, OVHELP_TEXTEXPORT, kHelpControls);
 }
 
 void CTextExportDlg::ForgetHelp()
 {
-    if (!g_pHelpContextMap || !m_hWnd)
-        return;
-    g_pHelpContextMap->RemoveKey(m_hWnd);
-    for (int nId : kHelpControls)
-        if (HWND hCtl = ::GetDlgItem(m_hWnd, nId))
-            g_pHelpContextMap->RemoveKey(hCtl);
+    OvForgetDialogHelp(m_hWnd, kHelpControls);
 }
 
 void CTextExportDlg::OnAllData()

@@ -15,6 +15,7 @@
 class CArchive;
 class CDC;
 class CDialog;
+class CFile;
 class CMetaFileDC;
 struct TEXTMEASURE;
 struct tagTEXTEXPORTREQ;
@@ -67,6 +68,18 @@ public:
     BOOL CheckExportSize(int nWidth, int nHeight);
     BOOL CheckBitmapSize(int nWidth, int nHeight);
     BOOL CheckFileName(LPCSTR lpszFileName);
+    // Packed device-independent bitmaps of the bitmap file (output/dib.cpp,
+    // output/dibfile.cpp). BitmapToDIB: a new movable block, or null; a bit
+    // count of 0 takes the bitmap's own, a null palette the default one.
+    static HGLOBAL BitmapToDIB(HBITMAP hBitmap, DWORD dwCompression, WORD wBitCount, HPALETTE hPalette);
+    // The block's 40-byte header with a missing image size and colour count
+    // filled in; FALSE for no block.
+    static BOOL ReadDIBHeader(HGLOBAL hDIB, BITMAPINFOHEADER* pHeader);
+    static WORD DIBNumColors(const BITMAPINFOHEADER* pHeader);
+    static WORD DIBPaletteSize(const BITMAPINFOHEADER* pHeader);
+    // The BMP file header and the block at the file's position; FALSE when
+    // there is no block or a write fails or falls short.
+    static BOOL WriteDIBFile(CFile& file, HGLOBAL hDIB);
 
     // --- Dialogs, the customisation sheet and the end user's changes
     //     (framework/dialoglaunch.cpp, framework/usercommands.cpp) ---

@@ -15,28 +15,14 @@ bool OpenWithRetry(CFile& file, HWND hOwner, LPCSTR lpszFileName)
     }
 }
 
-// Both pieces from the first byte of the file; false on a short write.
-bool WriteWhole(CFile& file, const void* pHeader, UINT cbHeader, const void* pBody, UINT cbBody)
-{
-    try {
-        file.SeekToBegin();
-        file.Write(pHeader, cbHeader);
-        file.Write(pBody, cbBody);
-        return true;
-    } catch (const CFileException&) {
-        return false;
-    }
-}
-
 } // namespace
 
-BOOL OvWriteFileWithRetry(CFile& file, LPCSTR lpszFileName, HWND hOwner, const void* pHeader,
-                          UINT cbHeader, const void* pBody, UINT cbBody)
+BOOL OvWriteFileWithRetry(CFile& file, LPCSTR lpszFileName, HWND hOwner, const OvFileWriteStep& fnWrite)
 {
     if (!OpenWithRetry(file, hOwner, lpszFileName))
         return FALSE;
     bool bWritten = true;
-    while (!WriteWhole(file, pHeader, cbHeader, pBody, cbBody)) {
+    while (!fnWrite(file)) {
         if (!OvAskRetryAfterFileError(hOwner, OVMSG_FILEWRITEERROR)) {
             bWritten = false;
             break;
@@ -50,4 +36,19 @@ BOOL OvWriteFileWithRetry(CFile& file, LPCSTR lpszFileName, HWND hOwner, const v
     if (!bWritten)
         ::DeleteFileA(lpszFileName);
     return bWritten ? TRUE : FALSE;
+}
+
+BOOL OvWriteFileWithRetry(CFile& file, LPCSTR lpszFileName, HWND hOwner, const void* pHeader,
+                          UINT cbHeader, const void* pBody, UINT cbBody)
+{
+    return OvWriteFileWithRetry(file, lpszFileName, hOwner, [=](CFile& f) {
+        try {
+            f.SeekToBegin();
+            f.Write(pHeader, cbHeader);
+            f.Write(pBody, cbBody);
+            return true;
+        } catch (const CFileException&) {
+            return false;
+        }
+    });
 }

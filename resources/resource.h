@@ -60,4 +60,28 @@
 #define IDC_TE_TAB                1558
 #define IDC_TE_COMMA              1559
 
+/* File selection dialog and its directory list. */
+#define IDD_FILESELECT            129
+#define OVHELP_FILESELECT         330
+#define OVM_DIRCHANGED            0xF7C
+#define IDC_FS_FILENAME           1027
+#define IDC_FS_FILELIST           1058
+#define IDC_FS_TYPELABEL          1060
+#define IDC_FS_FILETYPE           1061
+#define IDC_FS_DRIVELABEL         1062
+#define IDC_FS_DRIVES             1063
+#define IDC_FS_DIRLABEL           1074
+#define IDC_FS_DIRLIST            1075
+#define IDC_FS_HELP               3
+#define OVMSG_FIXEDDISK           61780
+#define OVMSG_NETWORKDRIVE        61781
+#define OVMSG_CDROM               61782
+#define OVMSG_RAMDRIVE            61783
+#define OVMSG_DRIVENOTRESPONDING  61793
+#define OVMSG_FILEEXISTS          61794
+#define OVMSG_PERMISSIONDENIED    61795
+#define OVMSG_FILENOTFOUND        61796
+#define OVMSG_INVALIDFILENAME     61797
+#define OVMSG_MEDIADAMAGED        61798
+
 #endif

@@ -1,7 +1,7 @@
 /* Sample host of OVGRAP32.dll: loads the library the way a host program does,
    checks its exports by name and by ordinal, then writes each sample chart
    into the current folder as a placeable metafile (<name>.wmf) and a bitmap
-   of its screen image (<name>.bmp), or with --window shows them. */
+   (<name>.bmp), or with --window shows them. */
 #include <stdio.h>
 #include <string.h>
 #include <windows.h>

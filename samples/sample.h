@@ -21,14 +21,10 @@ extern const int g_nSampleCharts;
 HWND CreateSampleChart(const struct SampleChart *pSample, HWND hParent, const RECT *pRect);
 
 /* Writes a chart as <name>.wmf (a placeable metafile of nWidth x nHeight
-   hundredths of a millimetre, through OVcopymetatofile) and <name>.bmp (its
-   screen image played into nPixelsX x nPixelsY); 0 on success. */
+   hundredths of a millimetre, through OVcopymetatofile) and <name>.bmp (a
+   bitmap of nPixelsX x nPixelsY, through OVcopybitmaptofile); 0 on success. */
 int WriteSampleFiles(HWND hChart, const char *pszName, int nWidth, int nHeight, int nPixelsX,
                      int nPixelsY);
-
-/* Plays a chart image into a 24-bit bitmap of nWidth x nHeight pixels and
-   writes it as a BMP file; 0 on success. */
-int WriteMetafileAsBitmap(HMETAFILE hImage, int nWidth, int nHeight, const char *pszPath);
 
 /* Shows every sample chart in one window until it is closed; 0 on success. */
 int ShowSampleWindow(void);

@@ -120,23 +120,22 @@ int WriteSampleFiles(HWND hChart, const char *pszName, int nWidth, int nHeight, 
                      int nPixelsY)
 {
     char szMetafile[MAX_PATH], szBitmap[MAX_PATH];
-    SIZE size;
-    HMETAFILE hImage;
+    SIZE size, pixels;
     size.cx = nWidth;
     size.cy = nHeight;
+    pixels.cx = nPixelsX;
+    pixels.cy = nPixelsY;
     snprintf(szMetafile, sizeof szMetafile, "%s.wmf", pszName);
     snprintf(szBitmap, sizeof szBitmap, "%s.bmp", pszName);
     if (!OVcopymetatofile(hChart, &size, szMetafile)) {
         printf("%s could not be written\n", szMetafile);
         return 1;
     }
-    if (!OVresetimage(hChart, nPixelsX, nPixelsY) || !(hImage = OVgetmeta(hChart))) {
-        printf("the %s has no screen image\n", pszName);
+    if (!OVcopybitmaptofile(hChart, &pixels, szBitmap)) {
+        printf("%s could not be written\n", szBitmap);
         return 1;
     }
-    if (WriteMetafileAsBitmap(hImage, nPixelsX, nPixelsY, szBitmap) != 0)
-        return 1;
-    printf("wrote %s (%d x %d hundredths of a millimetre) and %s (%d x %d)\n", szMetafile, nWidth,
+    printf("wrote %s (%d x %d hundredths of a millimetre) and %s (%d x %d pixels)\n", szMetafile, nWidth,
            nHeight, szBitmap, nPixelsX, nPixelsY);
     return 0;
 }

@@ -10,30 +10,13 @@
 #include <vector>
 #include "classlib/file.h"
 #include "output/filewriter.h"
+#include "shortwritefile.h"
 #include "support/dialogdriver.h"
 #include "support/outputchart.h"
 
 using namespace outputchart;
 
 namespace {
-
-// Writes half of what it is given and fails, for its first nShortWrites writes.
-class ShortWriteFile : public CFile {
-public:
-    explicit ShortWriteFile(int nShortWrites) : m_nShortWrites(nShortWrites) {}
-    void Write(const void* lpBuf, UINT nCount) override
-    {
-        if (m_nShortWrites > 0) {
-            --m_nShortWrites;
-            CFile::Write(lpBuf, nCount / 2);
-            AfxThrowFileException(CFileException::diskFull);
-        }
-        CFile::Write(lpBuf, nCount);
-    }
-
-private:
-    int m_nShortWrites;
-};
 
 TEST(FileWriterTest, AShortWriteAsksAndRetryRewritesTheWholeFileWhileCancelRemovesIt)
 {

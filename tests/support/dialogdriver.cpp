@@ -123,6 +123,13 @@ DialogDriver &DialogDriver::Do(std::function<void()> fn)
     return *this;
 }
 
+DialogDriver &DialogDriver::WaitUntil(std::function<bool()> fnReady)
+{
+    Add(kWait, 0);
+    m_steps.back().fnReady = std::move(fnReady);
+    return *this;
+}
+
 DialogDriver &DialogDriver::StepTimeout(DWORD dwMs)
 {
     m_dwStepTimeout = dwMs;
@@ -146,10 +153,11 @@ std::string DialogDriver::Report() const
 std::string DialogDriver::Describe(const Step &s) const
 {
     static const char *const kNames[] = {"ReadText", "ReadAllTexts", "SetText", "Check",
-                                         "SelectCombo", "SelectList", "Press", "PressText", "Do"};
+                                         "SelectCombo", "SelectList", "Press", "PressText", "Do",
+                                         "WaitUntil"};
     size_t i = size_t(&s - m_steps.data());
     std::string d = "step " + std::to_string(i + 1) + " " + kNames[s.op] + "(";
-    if (s.op != kReadAll && s.op != kPressText && s.op != kDo)
+    if (s.op != kReadAll && s.op != kPressText && s.op != kDo && s.op != kWait)
         d += std::to_string(s.nId);
     if (!s.text.empty())
         d += std::string(s.op == kPressText ? "" : ", ") + "\"" + s.text + "\"";
@@ -269,6 +277,13 @@ DialogDriver::Outcome DialogDriver::Run(const Step &s, std::string *pWhy)
     if (s.op == kDo) {
         if (s.fn)
             s.fn();
+        return kDone;
+    }
+    if (s.op == kWait) {
+        if (s.fnReady && !s.fnReady()) {
+            *pWhy = "not ready yet";
+            return kNotReady;
+        }
         return kDone;
     }
     if (s.op == kReadAll) {

@@ -37,6 +37,9 @@ public:
     DialogDriver &PressText(const std::string &caption);   // button caption, '&' ignored
     // Runs fn on the test thread while the dialog is open (changing what a retry will meet).
     DialogDriver &Do(std::function<void()> fn);
+    // Waits (within the step's time) until fnReady gives true, e.g. until a message box
+    // that the dialog opened has been answered by another driver.
+    DialogDriver &WaitUntil(std::function<bool()> fnReady);
     // Time allowed to each step added after this call (default 2000 ms).
     DialogDriver &StepTimeout(DWORD dwMs);
 
@@ -50,7 +53,7 @@ public:
     const std::vector<std::string> &Texts() const { return m_texts; }
 
 private:
-    enum Op { kRead, kReadAll, kSet, kCheck, kCombo, kList, kPress, kPressText, kDo };
+    enum Op { kRead, kReadAll, kSet, kCheck, kCombo, kList, kPress, kPressText, kDo, kWait };
     enum Outcome { kDone, kDonePosted, kNotReady };
     struct Step {
         Op op;
@@ -59,6 +62,7 @@ private:
         bool bFlag;
         DWORD dwTimeout;
         std::function<void()> fn;
+        std::function<bool()> fnReady;
     };
 
     static void CALLBACK TimerProc(HWND, UINT, UINT_PTR idEvent, DWORD);
