@@ -100,16 +100,20 @@ public:
         std::swap(m_nMaxSize, other.m_nMaxSize);
         std::swap(m_nGrowBy, other.m_nGrowBy);
     }
-    // n < 0: nothing changes; else the array becomes exactly the n values of pBuffer.
+    // n < 0: nothing changes; else the array becomes exactly the n values of
+    // pBuffer. The values are gathered aside first, so that an array that cannot
+    // be allocated leaves the one held as it was.
     void SetFromBuffer(const T* pBuffer, int n)
     {
         if (n < 0 || (n > 0 && !pBuffer))
             return;
-        SetSize(0);
-        if (n == 0)
-            return;
-        SetSize(n);
-        std::memcpy(m_pData, pBuffer, (size_t)n * sizeof(T));
+        OvArrayT fresh;
+        fresh.m_nGrowBy = m_nGrowBy;
+        if (n > 0) {
+            fresh.SetSize(n);
+            std::memcpy(fresh.m_pData, pBuffer, (size_t)n * sizeof(T));
+        }
+        Swap(fresh);
     }
 
 protected:

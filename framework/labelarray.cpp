@@ -100,10 +100,10 @@ void NCLabelArray::SetFromBuffer(LPCSTR lpszText, int n)
 {
     if (n < 0)
         return;
-    RemoveAll();
-    if (n == 0)
-        return;
-    SetSize(n);
+    // Built aside: a list that cannot be made leaves the labels held as they were.
+    NCLabelArray fresh;
+    if (n > 0)
+        fresh.SetSize(n);
     LPCSTR p = lpszText ? lpszText : "";
     int nFound = 0;
     int nLength = 0;
@@ -111,10 +111,11 @@ void NCLabelArray::SetFromBuffer(LPCSTR lpszText, int n)
         LPCSTR label = NextLabel(p, nLength);
         if (!label)
             break;
-        m_aStrings[(size_t)nFound++] = CString(label, nLength < kMaxTextLabel ? nLength : kMaxTextLabel);
+        fresh.m_aStrings[(size_t)nFound++] = CString(label, nLength < kMaxTextLabel ? nLength : kMaxTextLabel);
     }
     if (nFound > 0 && nFound < n)
-        SetSize(nFound);
+        fresh.SetSize(nFound);
+    m_aStrings.swap(fresh.m_aStrings);
 }
 
 void NCLabelArray::ShiftAppend(LPCSTR lpszText, int nNewCount, BOOL bAtEnd)

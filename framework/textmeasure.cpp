@@ -11,6 +11,9 @@
 namespace {
 
 const int kMaxShrinkSteps = 20;
+// The pie and the polar grid append the font-size step plus three blanks; a
+// host's step far beyond the six real ones must not turn into millions of them.
+const int kMaxBlanks = 64;
 const float kShrinkStep = 0.9f;
 
 } // namespace
@@ -19,7 +22,7 @@ int OvMeasureText(CDC& dc, LPCSTR lpszText, int nBlanks)
 {
     CString szText(lpszText ? lpszText : "");
     if (nBlanks > 0)
-        szText += CString(' ', nBlanks);
+        szText += CString(' ', nBlanks < kMaxBlanks ? nBlanks : kMaxBlanks);
     return dc.GetOutputTextExtent(szText, szText.GetLength()).cx;
 }
 

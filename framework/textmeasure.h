@@ -17,6 +17,6 @@ struct TEXTMEASURE {
 };
 static_assert(sizeof(TEXTMEASURE) == 32, "eight 32-bit fields");
 
-// Width of the text followed by nBlanks blanks (none when negative), in the
-// font selected into dc; a null text counts as empty.
+// Width of the text followed by nBlanks blanks (none when negative, at most
+// 64), in the font selected into dc; a null text counts as empty.
 int OvMeasureText(CDC& dc, LPCSTR lpszText, int nBlanks);

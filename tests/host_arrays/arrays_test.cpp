@@ -308,11 +308,14 @@ TEST(VectorAccessors, ACountNoArrayCanHoldIsTheMemoryFailureAndTheChartStaysUsab
     TakeDiagnostics();
     EXPECT_EQ(OVvset(chart, OVP_faYDATA, f, INT_MAX), 0);
     EXPECT_TRUE(OnlyDiagnostic(kMemory));
-    EXPECT_EQ(OVvget(chart, OVP_faYDATA, NULL), 0);   // the array being replaced is left empty
+    // Nothing that was stored is lost by a refused call.
+    EXPECT_EQ(ReadAs<float>(chart, OVP_faYDATA), std::vector<float>(f, f + 3));
     EXPECT_EQ(OVvset(chart, OVP_daGRAPHANNOTATIONX, f, 0x20000000), 0);   // 8 x count wraps 32 bits
     EXPECT_TRUE(OnlyDiagnostic(kMemory));
+    ASSERT_EQ(OVvset(chart, OVP_szaGRAPHANNOTATIONTEXTS, "x", 1), 1);
     EXPECT_EQ(OVvset(chart, OVP_szaGRAPHANNOTATIONTEXTS, "a\tb", INT_MAX), 0);
     EXPECT_TRUE(OnlyDiagnostic(kMemory));
+    EXPECT_EQ(AsText(Read(chart, OVP_szaGRAPHANNOTATIONTEXTS)), "x\t");
     ASSERT_EQ(OVvset(chart, OVP_faYDATA, f, 3), 1);
     EXPECT_EQ(ReadAs<float>(chart, OVP_faYDATA), std::vector<float>(f, f + 3));
     ASSERT_EQ(OVvset(chart, OVP_szaGRAPHANNOTATIONTEXTS, "a\tb", 2), 1);

@@ -80,6 +80,10 @@ TEST_F(MeasureTest, GetTextWidthMeasuresTheTextWithItsBlanksInTheRequestedFont)
     EXPECT_EQ(Width(0, 80, "Chart"), 0);
     EXPECT_EQ(Width(200, 0, "Chart"), 0);
     EXPECT_EQ(Width(200, 80, nullptr), 0);
+    // A font-size step from the host far beyond the real ones appends no more
+    // than 64 blanks (the pie measures with the step plus three).
+    EXPECT_EQ(Width(200, 80, "Chart", 56041363), Width(200, 80, "Chart", 64));
+    EXPECT_GT(Width(200, 80, "Chart", 64), Width(200, 80, "Chart", 63));
     // Each measurement releases its font.
     const long nFonts = OvGdiLiveCount(OVGDI_FONT);
     Width(200, 80, "Chart", 0, TRUE);

@@ -321,7 +321,10 @@ TEST_F(ZoomPan, TheHorizontalBarMovesTheZoomWindowOverTheComputedRange)
 TEST_F(ZoomPan, WithoutTheXAxisTheTopXAxisGivesTheSteps)
 {
     BaseGrph& g = Zoomed();
-    g.m_bXAxisShown = FALSE;   // top X: width 5, slack 5
+    // Every subset on the top X axis, so that the rebuilds draw no X axis; top X: width 5, slack 5.
+    g.m_aTopXSubsets.Add(0);
+    g.m_aTopXSubsets.Add(1);
+    g.m_bXAxisShown = FALSE;
     Scroll(WM_HSCROLL, SB_THUMBPOSITION, 1000);
     Scroll(WM_HSCROLL, SB_LINEDOWN);
     EXPECT_EQ(g.m_nFirstPoint, 2500) << "a line of trunc(5 / 5 x 1500.00002)";

@@ -1,0 +1,18 @@
+# Writes FUZZ_PROP(id, "name", section) for every OVP_ identifier of the host
+# header; section I is the integer accessors', V the array/value/text ones'.
+file(STRINGS ${HEADER} lines)
+set(section "")
+set(out "")
+foreach(line IN LISTS lines)
+  if(line MATCHES "^/\\* ---- Integer properties")
+    set(section I)
+  elseif(line MATCHES "^/\\* ---- Array, single-value, record and text properties")
+    set(section V)
+  elseif(line MATCHES "^/\\* ---- end of")
+    set(section "")
+  elseif(section AND line MATCHES "^#define OVP_([A-Za-z0-9_]+)[ \t]+([0-9]+)")
+    string(APPEND out "FUZZ_PROP(${CMAKE_MATCH_2}, \"${CMAKE_MATCH_1}\", '${section}')\n")
+  endif()
+endforeach()
+file(WRITE ${OUT}.tmp "${out}")
+file(COPY_FILE ${OUT}.tmp ${OUT} ONLY_IF_DIFFERENT)
