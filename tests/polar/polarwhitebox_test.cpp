@@ -73,6 +73,7 @@ TEST_F(PolarWhiteBox, ThePopupMenuNamesThePolarGridOrTheSmithChart)
 
     g.m_bSmithChart = TRUE;
     g.m_bAllowSticks = TRUE;
+    g.m_nHighLowStyle[0] = 1;   // no high-low item: the circle cannot draw one
     ASSERT_TRUE(g.Reinitialize());
     std::vector<std::string> smith = rows;
     smith[6] = "R Ring Labels=53036";
