@@ -47,6 +47,21 @@ INT_PTR CDialog::DoModal()
     return nResult;
 }
 
+BOOL CDialog::Create(UINT nIDTemplate, CWnd* pParentWnd)
+{
+    if (m_hWnd || !nIDTemplate)
+        return FALSE;
+    m_nIDTemplate = nIDTemplate;
+    m_pParentWnd = pParentWnd;
+    HWND hParent = pParentWnd ? pParentWnd->GetSafeHwnd() : NULL;
+    if (!OvHookWindowCreate(this))
+        return FALSE;
+    HWND hDlg = ::CreateDialogParamA(AfxGetResourceHandle(), MAKEINTRESOURCEA(nIDTemplate), hParent,
+                                     DialogProc, (LPARAM)this);
+    OvUnhookWindowCreate();
+    return hDlg != NULL;
+}
+
 void CDialog::EndDialog(int nResult)
 {
     if (m_hWnd)

@@ -18,6 +18,9 @@ public:
 
     // Exactly the code given to EndDialog; -1 when the dialog cannot be made.
     virtual INT_PTR DoModal();
+    // A modeless dialog from a template resource of the library's module,
+    // ended with DestroyWindow; FALSE when it cannot be made.
+    BOOL Create(UINT nIDTemplate, CWnd* pParentWnd = NULL);
     void EndDialog(int nResult);
 
     // Default: loads the controls from the members (UpdateData(FALSE)) and

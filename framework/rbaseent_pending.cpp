@@ -22,10 +22,3 @@ int RBaseEnt::LaunchExport()
 {
     return 0;
 }
-
-int RBaseEnt::LaunchPrintDialog(int nWidth, int nHeight, BOOL bNoSize)
-{
-    if (m_bAllowExporting && !bNoSize)
-        CheckExportSize(nWidth, nHeight);
-    return 0;
-}

@@ -226,6 +226,7 @@ typedef char ovgraphs_graphclick_size_check[(sizeof(GRAPHCLICK) == 24) ? 1 : -1]
 #define OVDBG_RANDOMSUBSETINDEX     50028
 #define OVDBG_RANDOMPOINTINDEX      50029
 #define OVDBG_AUTOSTATSUBSET        50030
+#define OVDBG_DESTROYWHILEPRINTING  50031   /* OVdestroy refused while the chart prints */
 /* ---- end of named values ---- */
 
 /* ---- Integer properties: identifiers of OVnset and OVnget ---- */
@@ -817,6 +818,10 @@ int WINAPI OVcopymetatofile(HWND hObject, SIZE *lpSize, LPCSTR lpszFileName);
 int WINAPI OVcopybitmaptoclipboard(HWND hObject, SIZE *lpSize);
 int WINAPI OVcopybitmaptofile(HWND hObject, SIZE *lpSize, LPCSTR lpszFileName);
 int WINAPI OVcopyoletoclipboard(HWND hObject, SIZE *lpSize);
+/* One page on the host's printer context, or on the default printer when hDC
+   is 0; width and height in hundredths of a millimetre (both 0: a whole page);
+   the orientation (OVPRINT_) applies to the default printer only. 1 printed. */
+int WINAPI OVprintgraph(HWND hObject, HDC hDC, int nWidth, int nHeight, int nOrientation);
 /* Exports that need no chart */
 DWORD WINAPI OVgethelpcontext(HWND hWnd);
 BOOL WINAPI OVfilterdllmsg(MSG *lpMsg);
@@ -892,6 +897,7 @@ typedef int (WINAPI *LPFNOVCOPYMETATOFILE)(HWND hObject, SIZE *lpSize, LPCSTR lp
 typedef int (WINAPI *LPFNOVCOPYBITMAPTOCLIPBOARD)(HWND hObject, SIZE *lpSize);
 typedef int (WINAPI *LPFNOVCOPYBITMAPTOFILE)(HWND hObject, SIZE *lpSize, LPCSTR lpszFileName);
 typedef int (WINAPI *LPFNOVCOPYOLETOCLIPBOARD)(HWND hObject, SIZE *lpSize);
+typedef int (WINAPI *LPFNOVPRINTGRAPH)(HWND hObject, HDC hDC, int nWidth, int nHeight, int nOrientation);
 typedef DWORD (WINAPI *LPFNOVGETHELPCONTEXT)(HWND hWnd);
 typedef BOOL (WINAPI *LPFNOVFILTERDLLMSG)(MSG *lpMsg);
 typedef void (WINAPI *LPFNOVPROCESSDLLIDLE)(void);

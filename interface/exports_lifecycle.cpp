@@ -3,6 +3,7 @@
 #include "interface/chartlookup.h"
 #include "interface/diagnostics.h"
 #include "classlib/exceptions.h"
+#include "output/printabort.h"
 #include "ovgraphs.h"
 
 namespace {
@@ -111,6 +112,11 @@ extern "C" BOOL WINAPI OVdestroy(HWND hObject)
         RBaseEnt* pChart = LookupChart(hObject);
         if (!pChart)
             return FALSE;
+        // A print run dispatches messages; the object stays until it is done.
+        if (COvPrintingScope::IsPrinting(pChart)) {
+            OVDebugOutput(OVDBG_DESTROYWHILEPRINTING);
+            return FALSE;
+        }
         UnregisterChart(hObject);
         pChart->DestroyChart();
         return TRUE;

@@ -32,6 +32,7 @@
 #define OVDBG_RANDOMSUBSETINDEX   50028
 #define OVDBG_RANDOMPOINTINDEX    50029
 #define OVDBG_AUTOSTATSUBSET      50030
+#define OVDBG_DESTROYWHILEPRINTING 50031
 
 /* Message-box texts of the output paths. */
 #define OVMSG_FILEOPENERROR       61735
@@ -83,5 +84,33 @@
 #define OVMSG_FILENOTFOUND        61796
 #define OVMSG_INVALIDFILENAME     61797
 #define OVMSG_MEDIADAMAGED        61798
+
+/* Print options and printing progress dialogs, and the print path's messages. */
+#define IDD_PRINTOPTIONS          130
+#define IDD_PRINTING              133
+#define IDI_OVPORTRAIT            528
+#define IDI_OVLANDSCAPE           529
+#define OVHELP_PRINT              340
+#define IDC_PO_PRINTER            1067
+#define IDC_PO_ICON               1068
+#define IDC_PO_SETUP              1071
+#define IDC_PO_ORIENTATION        1079
+#define IDC_PO_PAPERSIZE          1080
+#define IDC_PO_PAPERSOURCE        1081
+#define IDC_PO_REVOLVEGROUP       1530
+#define IDC_PO_PRINTCURRENT       1531
+#define IDC_PO_PRINTREVOLVE       1532
+#define IDC_PO_REVOLVECOUNT       1533
+#define IDC_PO_GRAPHS             1536
+#define IDC_PO_REVOLVESCROLL      1537
+#define IDC_PO_PAPERGROUP         1573
+#define IDC_PO_SIZECAPTION        1571
+#define IDC_PO_SOURCECAPTION      1572
+#define IDC_PO_HELP               3
+#define IDC_PR_TITLE              1538
+#define IDC_PR_PAGE               1539
+#define OVMSG_PRINTERINIT         61737
+#define OVMSG_PRINTERNORASTER     61738
+#define OVMSG_PRINTSTART          61739
 
 #endif

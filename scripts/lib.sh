@@ -100,9 +100,46 @@ ov_start_wine() {
   ov_log "the Wine keep-alive did not come up"; return 1
 }
 
+# The PDF printer of the printing tests: the CUPS queue "PDF" (cups-pdf, which
+# writes each job as a PDF into the job user's ~/PDF). A scheduler that is
+# already running is used and left running; one started here stops with the run.
+# (lpstat -r exits 0 either way: its words tell.)
+OV_CUPSD_PID=
+ov_cups_running() { lpstat -r 2>/dev/null | grep -q 'scheduler is running'; }
+ov_start_printer() {
+  command -v cupsd >/dev/null 2>&1 || return 0
+  if ! ov_cups_running; then
+    # Started straight, not through a function, so that $! is the scheduler (or sudo).
+    if [ "$(id -u)" -eq 0 ]; then cupsd -f >/dev/null 2>&1 & else sudo cupsd -f >/dev/null 2>&1 & fi
+    OV_CUPSD_PID=$!
+    local i
+    for i in $(seq 100); do ov_cups_running && break; sleep 0.1; done
+  fi
+  if ! lpstat -p PDF >/dev/null 2>&1; then
+    ov_as_root lpadmin -p PDF -E -v cups-pdf:/ -m lsb/usr/cups-pdf/CUPS-PDF_opt.ppd >/dev/null 2>&1 ||
+      { ov_log "the PDF printer could not be set up; the printing tests skip"; return 0; }
+  fi
+  lpstat -d 2>/dev/null | grep -q ': PDF$' || ov_as_root lpadmin -d PDF >/dev/null 2>&1 || true
+  export OV_PDF_DIR=$HOME/PDF
+}
+
+# Wine takes the CUPS queues at its next process start; the queue also becomes
+# the prefix's default printer (the profile's windows/device entry).
+ov_printer_in_prefix() {
+  [ -n "${OV_PDF_DIR:-}" ] || return 0
+  wine reg add 'HKCU\Software\Microsoft\Windows NT\CurrentVersion\Windows' /v Device \
+    /t REG_SZ /d 'PDF,wineps.drv,CUPS:PDF' /f >/dev/null 2>&1 || true
+}
+
+ov_stop_printer() {
+  [ -n "$OV_CUPSD_PID" ] && kill "$OV_CUPSD_PID" 2>/dev/null || true
+  OV_CUPSD_PID=
+}
+
 ov_stop_all() {
   [ -n "$OV_KEEPALIVE_PID" ] && kill "$OV_KEEPALIVE_PID" 2>/dev/null || true
   wineserver -k 2>/dev/null || true
   [ -n "$OV_XVFB_PID" ] && kill "$OV_XVFB_PID" 2>/dev/null || true
+  ov_stop_printer
   wait 2>/dev/null || true
 }

@@ -56,41 +56,31 @@ Bytes Damaged(Bytes block, Damage damage, Rng& rng)
 
 // The data exponents are stored from the values in effect and loaded into the
 // host's values, so until the next re-initialisation a loaded chart stores its
-// own exponents in effect (0 in a chart that was never drawn) in their place:
-// up to fourteen 32-bit items (left and right Y of six axes, X, top X).
-bool SameButTheExponents(const BYTE* block, const BYTE* stored, size_t nBytes)
+// own exponents in effect (0 in a chart that was never drawn) in their place.
+// A block whose exponents are 0 thus comes back byte for byte.
+bool ExponentsInEffectAreZero(HWND hChart, DWORD nKind)
 {
-    const int kExponentItems = 14;
-    int nItems = 0;
-    size_t nItemStart = 0;
-    for (size_t i = 0; i < nBytes; ++i) {
-        if (block[i] == stored[i])
-            continue;
-        if (stored[i] != 0)
+    if (nKind == OVOT_PIECHART)
+        return true;
+    Call call("OVnset and OVnget of the exponents in effect");
+    for (LONG nAxis = 0; nAxis < 6; ++nAxis) {
+        Lib().NSet(hChart, OVP_nWORKINGAXIS, nAxis);
+        if (Lib().NGet(hChart, OVP_nACTIVEYEXPONENT) != 0 || Lib().NGet(hChart, OVP_nACTIVERIGHTYEXPONENT) != 0)
             return false;
-        if (nItems == 0 || i >= nItemStart + 4) {
-            ++nItems;
-            nItemStart = i;
-        }
     }
-    return nItems <= kExponentItems;
-}
-
-bool SameButTheExponents(const Bytes& expected, const Bytes& stored)
-{
-    return expected.size() == stored.size() && SameButTheExponents(expected.data(), stored.data(), stored.size());
+    return nKind == OVOT_GRAPH ||
+           (Lib().NGet(hChart, OVP_nACTIVEXEXPONENT) == 0 && Lib().NGet(hChart, OVP_nACTIVETOPXEXPONENT) == 0);
 }
 
 // Loading reads the block item by item and storing writes the same items, so
-// an intact block comes back as it was, but for the exponents. A damaged one
-// need not: a block holds some items twice (a polar graph's common part, two
+// an intact block comes back as it was. A damaged one need not: a block holds some items twice (a polar graph's common part, two
 // colour lists of the graph part) and the second copy is the one that counts.
 // What a damaged block loaded must be a state that stores and loads again
 // without change.
 void ExpectStoresBack(const Bytes& loaded, const Bytes& stored, bool bIntact, DWORD nKind, bool bPartial)
 {
     if (bIntact) {
-        if (!SameButTheExponents(loaded, stored))
+        if (stored != loaded)
             Fail("an intact %s block loaded but does not store back the same: %s", bPartial ? "partial" : "full",
                  Difference(loaded, stored).c_str());
         return;
@@ -123,6 +113,7 @@ void StateBlockIteration(Rng& rng)
         Lib().Reinitialize(hSource);
     }
     const Bytes block = StoreState(hSource, bPartial);
+    const bool bExact = ExponentsInEffectAreZero(hSource, nKind);
     DestroyChart(hSource);
     if (block.empty())
         return;   // a chart whose arrays a block cannot hold is refused at store
@@ -138,13 +129,18 @@ void StateBlockIteration(Rng& rng)
     if (!hTarget)
         return Fail("OVcreate of a %s failed", KindName(nTargetKind));
     VaryChart(hTarget, rng, (int)rng.Below(6));
+    // A target drawn already (a data append rebuilds at once) stores its own
+    // exponents in effect in place of the loaded ones: then only the other oracles hold.
+    const bool bTargetPlain = ExponentsInEffectAreZero(hTarget, nTargetKind);
     const Bytes before = StoreState(hTarget);
     const bool bIntact = damage == Damage::None || (damage == Damage::OtherKind && nTargetKind == nKind);
+    const bool bExtended = damage == Damage::Extend;
     if (LoadState(hTarget, loaded, bPartial)) {
         const Bytes stored = StoreState(hTarget, bPartial);
         // Bytes past the block's items are not read and do not come back.
-        const bool bExtended = damage == Damage::Extend;
-        ExpectStoresBack(bExtended ? block : loaded, stored, bIntact || bExtended, nTargetKind, bPartial);
+        if (bTargetPlain)
+            ExpectStoresBack(bExtended ? block : loaded, stored, bExact && (bIntact || bExtended), nTargetKind,
+                             bPartial);
         Journal("loaded: %ld subsets, %ld points", (long)Lib().NGet(hTarget, OVP_nSUBSETS),
                 (long)Lib().NGet(hTarget, OVP_nPOINTS));
         // What was loaded must also draw.

@@ -68,7 +68,7 @@ const ExportEntry kExports[] = {
     {"OVstorepartial", 53},
 };
 // Exports of parts of the library that are not built yet.
-const char* const kNotYetBuilt[] = {"FaceNameCB", "OVprintgraph"};
+const char* const kNotYetBuilt[] = {"FaceNameCB"};
 
 bool NotYetBuilt(const char* pszName)
 {
