@@ -1,5 +1,6 @@
 #include "classlib/dialog.h"
 #include "classlib/app.h"
+#include "classlib/button.h"
 #include "classlib/ddx.h"
 #include "classlib/gdi.h"
 #include "classlib/exceptions.h"
@@ -8,6 +9,7 @@ IMPLEMENT_DYNAMIC(CDialog, CWnd)
 
 BEGIN_MESSAGE_MAP(CDialog, CWnd)
     ON_WM_CTLCOLOR()
+    ON_MESSAGE(WM_DRAWITEM, OnReflectDrawItem)
 END_MESSAGE_MAP()
 
 CDialog::CDialog() : m_nIDTemplate(0), m_lpDialogTemplate(NULL), m_pParentWnd(NULL) {}
@@ -139,4 +141,16 @@ HBRUSH CDialog::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
     ::SetBkColor(pDC->GetSafeHdc(), pApp->GetDialogBkColor());
     ::SetTextColor(pDC->GetSafeHdc(), pApp->GetDialogTextColor());
     return hBrush;
+}
+
+LRESULT CDialog::OnReflectDrawItem(WPARAM, LPARAM lParam)
+{
+    LPDRAWITEMSTRUCT pDraw = reinterpret_cast<LPDRAWITEMSTRUCT>(lParam);
+    CButton* pButton = pDraw && pDraw->CtlType == ODT_BUTTON
+                           ? dynamic_cast<CButton*>(CWnd::FromHandlePermanent(pDraw->hwndItem))
+                           : nullptr;
+    if (!pButton)
+        return Default();
+    pButton->DrawItem(pDraw);
+    return TRUE;
 }

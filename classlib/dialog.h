@@ -41,6 +41,8 @@ protected:
     // The library's dialog colours for the dialog and its static texts and
     // buttons; the system's for every other control.
     HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
+    // Owner-drawn buttons attached to objects draw themselves.
+    LRESULT OnReflectDrawItem(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
     UINT m_nIDTemplate;

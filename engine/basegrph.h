@@ -167,6 +167,13 @@ public:
     void DrawTable(int recordHotSpots);
     // The X axis title (first Y title in histogram mode) over the row labels.
     void DrawTableCornerCaption();
+    // Annotations into the plot layer, with their hot spots: texts along the
+    // X axis (bXAxis 1) or the first left Y axis (0); texts, markers and
+    // shapes at data points; lines across the grid at Y and at X values.
+    void DrawAxisAnnotations(int bXAxis);
+    void DrawGraphAnnotations();
+    void DrawHorzLineAnnotations();
+    void DrawVertLineAnnotations();
 
     // --- Repainting changed areas (plotting/repaintareas.cpp), through
     //     RBaseEnt::RepaintImageRect ---------------------------------------------

@@ -113,4 +113,7 @@
 #define OVMSG_PRINTERNORASTER     61738
 #define OVMSG_PRINTSTART          61739
 
+/* Customisation sheet and pages. */
+#include "sheetres.h"
+
 #endif

@@ -106,6 +106,22 @@ long CallDrawCursor(const ExportRow& row, HWND h, Rng& rng)
     return nResult;
 }
 
+// The host's device context is a memory one: a document cannot start on it,
+// so the call goes through its checks and refusals without printing a page.
+long CallPrint(const ExportRow& row, HWND h, Rng& rng)
+{
+    HDC hMemDC = CreateCompatibleDC(NULL);
+    const int cx = (int)OddExtent(rng), cy = (int)OddExtent(rng), nOrientation = (int)rng.Below(4);
+    Journal("%s(h, memory DC, %d, %d, %d)", row.pszName, cx, cy, nOrientation);
+    long nResult;
+    {
+        Call call(row.pszName);
+        nResult = Export<int(WINAPI*)(HWND, HDC, int, int, int)>(row.pszName)(h, hMemDC, cx, cy, nOrientation);
+    }
+    DeleteDC(hMemDC);
+    return nResult;
+}
+
 long CallGlobal(const ExportRow& row, HWND h, Rng& rng)
 {
     Record<OVGLOBAL> global(rng);
@@ -204,6 +220,8 @@ long CallExport(const ExportRow& row, HWND h, Rng& rng)
     }
     case Shape::HandleDcMode:
         return CallDrawCursor(row, h, rng);
+    case Shape::HandlePrint:
+        return CallPrint(row, h, rng);
     case Shape::HandleSize:
     case Shape::HandleSizeFile:
         return CallWithSize(row, h, rng);

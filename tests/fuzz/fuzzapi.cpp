@@ -26,6 +26,7 @@ const ExportRow kExports[] = {
     { "OVgetmeta", Shape::Handle, Reach::LiveChart, 0 },
     { "OVgethelpcontext", Shape::Handle, Reach::LiveChart, 0 },
     { "OVdrawcursor", Shape::HandleDcMode, Reach::LiveChart, 0 },
+    { "OVprintgraph", Shape::HandlePrint, Reach::LiveChart, 0 },
     { "OVcopymetatoclipboard", Shape::HandleSize, Reach::LiveChart, 0 },
     { "OVcopymetatofile", Shape::HandleSizeFile, Reach::LiveChart, 0 },
     { "OVcopybitmaptoclipboard", Shape::HandleSize, Reach::LiveChart, 0 },

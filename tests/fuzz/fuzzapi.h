@@ -47,6 +47,7 @@ enum class Shape {
     Handle,             // f(HWND)
     HandleInt3,         // f(HWND, int, int)        OVresetimage
     HandleDcMode,       // f(HWND, HDC, int)        OVdrawcursor
+    HandlePrint,        // f(HWND, HDC, int, int, int)  OVprintgraph, on a memory DC: never a real page
     HandleSize,         // f(HWND, SIZE*)           clipboard outputs
     HandleSizeFile,     // f(HWND, SIZE*, LPCSTR)   file outputs
     HandlePoint,        // f(HWND, POINT*)          OVlaunchpopupmenu

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <string>
 #include <vector>
+#include "support/dialogdriver.h"
 #include "support/hostchart.h"
 #include "support/menuprobe.h"
 #include "support/notifysink.h"
@@ -49,6 +50,7 @@ TEST_P(HostInteraction, EachMouseActionReportsItsCodeToTheParent)
 {
     ShownChart chart(GetParam());
     OVnset(chart.Chart(), OVP_nALLOWPOPUP, 0);
+    OVnset(chart.Chart(), OVP_nALLOWCUSTOMIZATION, 0);   // no sheet on the double click
     for (BOOL bAllowed : {TRUE, FALSE}) {
         OVnset(chart.Chart(), OVP_nALLOWUSERINTERFACE, bAllowed);
         for (const MouseCase& c : kMouseCases) {
@@ -96,14 +98,28 @@ TEST_P(HostInteraction, TheSKeyTogglesTheHostStyleWithoutMakingUserSettings)
     EXPECT_EQ(OVnget(chart.Chart(), OVP_nUSEUSERSETTINGS), 0) << "T before any user change does nothing";
 }
 
-TEST_P(HostInteraction, TheSheetLaunchersFailUntilTheSheetExists)
+TEST_P(HostInteraction, TheSheetLaunchersRunTheSheetAndGiveItsResult)
 {
     ShownChart chart(GetParam());
-    EXPECT_EQ(OVlaunchcustomize(chart.Chart()), -1);
-    EXPECT_EQ(OVlaunchcolordialog(chart.Chart()), -1);
-    EXPECT_EQ(OVlaunchfontdialog(chart.Chart()), -1);
+    typedef int(WINAPI * Launcher)(HWND);
+    // The font launcher re-applies the viewing style in effect even after Cancel.
+    for (Launcher launch : {OVlaunchcustomize, OVlaunchcolordialog, OVlaunchfontdialog}) {
+        LONG nActiveWhileOpen = -1;
+        DialogDriver drive(" Customization", DialogDriver::kSubstring);
+        drive.Do([&] { nActiveWhileOpen = OVnget(chart.Chart(), OVP_nDIALOGACTIVE); }).Press(IDCANCEL);
+        EXPECT_EQ(launch(chart.Chart()), IDCANCEL);
+        EXPECT_TRUE(drive.Ok()) << drive.Report();
+        EXPECT_EQ(nActiveWhileOpen, 1);
+        EXPECT_EQ(OVnget(chart.Chart(), OVP_nDIALOGACTIVE), 0);
+        if (launch != OVlaunchfontdialog)
+            EXPECT_EQ(OVnget(chart.Chart(), OVP_nUSEUSERSETTINGS), 0);
+    }
+
+    DialogDriver drive(" Customization", DialogDriver::kSubstring);
+    drive.Press(IDOK);
+    EXPECT_EQ(OVlaunchcolordialog(chart.Chart()), IDOK);
+    EXPECT_TRUE(drive.Ok()) << drive.Report();
     EXPECT_EQ(OVlaunchmaximize(chart.Chart()), 0);
-    EXPECT_EQ(OVnget(chart.Chart(), OVP_nDIALOGACTIVE), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, HostInteraction,

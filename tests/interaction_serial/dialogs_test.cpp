@@ -151,11 +151,16 @@ TEST_F(ChartDialogs, TheSheetsOriginalPutsTheHostSettingsBackInEffect)
     EXPECT_FALSE(GetUpdateRect(Window(), &rc, FALSE));
 }
 
-TEST_F(ChartDialogs, WithoutASheetTheLaunchersFailAndChangeNothing)
+TEST_F(ChartDialogs, ACancelledSheetAndTheLaunchersChangeNothing)
 {
     RBaseEnt& chart = Chart();
     // The chart window base's own forms, not the probe's.
-    EXPECT_EQ(chart.RBaseEnt::LaunchCustomize(), -1);
+    {
+        DialogDriver drive(" Customization", DialogDriver::kSubstring);
+        drive.Press(IDCANCEL);
+        EXPECT_EQ(chart.RBaseEnt::LaunchCustomize(), IDCANCEL);
+        EXPECT_TRUE(drive.Ok()) << drive.Report();
+    }
     EXPECT_EQ(chart.LaunchColorDialog(), 1) << "the probe's sheet answers 1";
     EXPECT_EQ(chart.LaunchMaximize(), 0);
     EXPECT_FALSE(chart.m_bDialogActive);

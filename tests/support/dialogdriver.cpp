@@ -63,6 +63,20 @@ std::vector<HWND> Children(HWND hDlg)
     return v;
 }
 
+// The dialog's own control, else one of a visible child dialog inside it
+// (a property page of a sheet).
+HWND FindControl(HWND hDlg, int nId)
+{
+    if (HWND hCtl = GetDlgItem(hDlg, nId))
+        return hCtl;
+    for (HWND h : Children(hDlg)) {
+        HWND hParent = GetParent(h);
+        if (GetDlgCtrlID(h) == nId && hParent != hDlg && IsDialogClass(hParent) && IsWindowVisible(hParent))
+            return h;
+    }
+    return NULL;
+}
+
 } // namespace
 
 std::map<UINT_PTR, DialogDriver *> &DialogDriver::Timers()
@@ -299,7 +313,7 @@ DialogDriver::Outcome DialogDriver::Run(const Step &s, std::string *pWhy)
         *pWhy = "no control captioned \"" + s.text + "\"";
         return kNotReady;
     }
-    HWND hCtl = GetDlgItem(m_hDlg, s.nId);
+    HWND hCtl = FindControl(m_hDlg, s.nId);
     if (!hCtl) {
         *pWhy = "no control with id " + std::to_string(s.nId);
         return kNotReady;
@@ -313,7 +327,7 @@ DialogDriver::Outcome DialogDriver::Run(const Step &s, std::string *pWhy)
         return kDone;
     case kCheck:
         SendMessageA(hCtl, BM_SETCHECK, s.bFlag ? BST_CHECKED : BST_UNCHECKED, 0);
-        PostMessageA(m_hDlg, WM_COMMAND, MAKEWPARAM(s.nId, BN_CLICKED), (LPARAM)hCtl);
+        PostMessageA(GetParent(hCtl), WM_COMMAND, MAKEWPARAM(s.nId, BN_CLICKED), (LPARAM)hCtl);
         return kDonePosted;
     case kCombo: {
         LRESULT i = SendMessageA(hCtl, CB_FINDSTRINGEXACT, (WPARAM)-1, (LPARAM)s.text.c_str());
@@ -322,7 +336,7 @@ DialogDriver::Outcome DialogDriver::Run(const Step &s, std::string *pWhy)
             return kNotReady;
         }
         SendMessageA(hCtl, CB_SETCURSEL, i, 0);
-        PostMessageA(m_hDlg, WM_COMMAND, MAKEWPARAM(s.nId, CBN_SELCHANGE), (LPARAM)hCtl);
+        PostMessageA(GetParent(hCtl), WM_COMMAND, MAKEWPARAM(s.nId, CBN_SELCHANGE), (LPARAM)hCtl);
         return kDonePosted;
     }
     case kList: {
@@ -335,7 +349,7 @@ DialogDriver::Outcome DialogDriver::Run(const Step &s, std::string *pWhy)
             SendMessageA(hCtl, LB_SETSEL, TRUE, i);
         else
             SendMessageA(hCtl, LB_SETCURSEL, i, 0);
-        PostMessageA(m_hDlg, WM_COMMAND, MAKEWPARAM(s.nId, LBN_SELCHANGE), (LPARAM)hCtl);
+        PostMessageA(GetParent(hCtl), WM_COMMAND, MAKEWPARAM(s.nId, LBN_SELCHANGE), (LPARAM)hCtl);
         return kDonePosted;
     }
     case kPress:

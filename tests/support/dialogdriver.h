@@ -7,6 +7,10 @@
 //   drive.SetText(IDC_MIN, "5").Check(IDC_LOG).Press(IDOK);
 //   EXPECT_EQ(DialogBoxParam(...), IDOK);
 //   EXPECT_TRUE(drive.Ok()) << drive.Report();
+//
+// A control id the dialog itself lacks is looked for in the visible child
+// dialogs inside it (the shown page of a property sheet); notifications go
+// to the control's own parent.
 #pragma once
 #include <windows.h>
 #include <functional>
