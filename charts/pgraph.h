@@ -13,6 +13,10 @@ public:
     // The image: panel, polar or Smith grid, data, legend and titles
     // (charts/pgraphrender.cpp).
     BOOL ResetImage(int nAction, int nWidth, int nHeight) override;
+    // The kind's check marks before the common ones, and its commands
+    // (charts/popupcommandkinds.cpp).
+    int LaunchPopupMenu(CPoint point) override;
+    BOOL OnPopupMenuCommand(UINT nID) override;
     // The chart's data as text (charts/*textexport.cpp).
     int LaunchTextExport(BOOL bToFile, LPCSTR lpszFileName) override;
     // The common part, the graph part (which repeats the common part), then the

@@ -95,6 +95,12 @@ protected: \
 #define ON_WM_MOUSEMOVE() OV_MOUSE_ENTRY(WM_MOUSEMOVE, OnMouseMove)
 #define ON_WM_NCLBUTTONDOWN() OV_MOUSE_ENTRY(WM_NCLBUTTONDOWN, OnNcLButtonDown)
 
+// pWnd is the window that takes the capture, or null.
+#define ON_WM_CAPTURECHANGED() \
+    OV_MSG_ENTRY(WM_CAPTURECHANGED, 0, 0, \
+                 pThis->OnCaptureChanged(CWnd::FromHandle((HWND)lParam)); return 0;)
+#define ON_WM_CANCELMODE() OV_MSG_ENTRY(WM_CANCELMODE, 0, 0, pThis->OnCancelMode(); return 0;)
+
 // pScrollBar is null for a window's own bars and for messages sent with lParam 0.
 #define OV_SCROLL_ENTRY(msg, fn) \
     OV_MSG_ENTRY(msg, 0, 0, \

@@ -6,6 +6,12 @@ IMPLEMENT_SERIAL(BaseGrph, RBaseEnt, 1)
 BEGIN_MESSAGE_MAP(BaseGrph, RBaseEnt)
     ON_WM_VSCROLL()
     ON_WM_HSCROLL()
+    ON_WM_LBUTTONDOWN()
+    ON_WM_LBUTTONUP()
+    ON_WM_MOUSEMOVE()
+    ON_WM_LBUTTONDBLCLK()
+    ON_WM_CAPTURECHANGED()
+    ON_WM_CANCELMODE()
 END_MESSAGE_MAP()
 
 // The members take the defaults written beside them; the lists in use start on

@@ -175,6 +175,12 @@ public:
     void DrawHorzLineAnnotations();
     void DrawVertLineAnnotations();
 
+    // --- Hit test, clicks and drag zoom (plotting/hittest.cpp,
+    //     plotting/graphmouse.cpp, plotting/dragzoom.cpp, plotting/zoombox.cpp) ---
+    // The spot under a client point into m_LastHotSpot; a grid hit also into
+    // m_LastGraphClick, a table hit as its row's subset and column's point.
+    void HitTest(int x, int y) override;
+
     // --- Repainting changed areas (plotting/repaintareas.cpp), through
     //     RBaseEnt::RepaintImageRect ---------------------------------------------
     // The grid area, with the X-axis label rows when bWithAxisLabels is set.
@@ -605,6 +611,14 @@ public:
     int m_nPolarLabelWidth = 0;
     CRect m_rcPolar;
 
+protected:
+    // The mouse of the graph kinds; the polar graph puts its own in front.
+    void OnLButtonDown(UINT nFlags, CPoint point);
+    void OnLButtonUp(UINT nFlags, CPoint point);
+    void OnMouseMove(UINT nFlags, CPoint point);
+    void OnLButtonDblClk(UINT nFlags, CPoint point);
+    void OnCaptureChanged(CWnd* pWnd);
+    void OnCancelMode();
     DECLARE_MESSAGE_MAP()
 
 private:

@@ -7,6 +7,7 @@
 #include "engine/numbertext.h"
 #include "engine/graphdata.h"
 #include "engine/serialdate.h"
+#include "plotting/graphcoords.h"
 #include "ovgraphs.h"
 #include <algorithm>
 #include <cmath>
@@ -16,7 +17,6 @@ namespace {
 
 const int kNumberChars = 15;
 const char kPromptBlanks[] = "        ";   // cover the end of a longer earlier prompt
-const double kDegreesPerRadian = 57.29578f;
 
 bool WantsFirst(int nPrompt) { return nPrompt == OVPROMPT_X || nPrompt == OVPROMPT_XY; }
 bool WantsSecond(int nPrompt) { return nPrompt == OVPROMPT_Y || nPrompt == OVPROMPT_XY; }
@@ -79,29 +79,10 @@ std::string DataPointText(BaseGrph& g, int s, int p)
 // Angle and radius, or resistance and reactance, at an image point of the polar rectangle.
 std::string PolarText(BaseGrph& g, POINT pt)
 {
-    using namespace cursortext;
-    const RECT& rc = g.m_rcPolar;
-    const float cx = (float)(rc.left + rc.right) / 2.0f;
-    const float cy = (float)(rc.top + rc.bottom) / 2.0f;
-    const float hw = (float)(rc.right - rc.left) / 2.0f;
-    const float hh = (float)(rc.bottom - rc.top) / 2.0f;
-    const float dx = (float)pt.x - cx;
-    const float dy = cy - (float)pt.y;
-    const double u = dx / g.m_dYScale[0];
-    const double v = dy / g.m_dXScale;
     double first = 0.0;
     double second = 0.0;
-    if (!g.m_bSmithChart) {
-        first = std::atan2((double)dy * hw, (double)dx * hh) * kDegreesPerRadian;
-        if (first < 0.0)
-            first += 360.0;
-        second = std::sqrt(u * u + v * v);
-    } else {
-        const double d = (1.0 - u) * (1.0 - u) + v * v;
-        first = (1.0 - u * u - v * v) / d;
-        second = 2.0 * v / d;
-    }
-    return Joined(g.m_nCursorPrompt, Number(g, first), Number(g, second));
+    OvPolarValues(g, pt, first, second);
+    return Joined(g.m_nCursorPrompt, cursortext::Number(g, first), cursortext::Number(g, second));
 }
 
 // The X and Y values under an image point of the grid.
@@ -114,29 +95,18 @@ std::string GridText(BaseGrph& g, POINT pt)
             const double x = FromAxis(g.m_dMinX, (pt.x - g.m_rcGrid.left) / g.m_dXScale, g.m_bXLog);
             text = XPart(g, x, FALSE, g.m_bXAxisNegated);
         } else {
-            const double x = FromAxis(g.m_dMinTopX, (pt.x - g.m_rcGrid.left) / g.m_dTopXScale, g.m_bTopXLog);
+            const double x = OvScaleToValue(OvScaleTopX(g, pt), g.m_bTopXLog);
             text = Number(g, Signed(x, g.m_bTopXAxisNegated));
         }
         if (g.m_nCursorPrompt == OVPROMPT_XY)
             text += ", ";
     }
     if (WantsSecond(g.m_nCursorPrompt)) {
-        const int nPositions = std::max(1, std::min(g.m_aVisibleAxes.GetSize(), OV_MAXAXES));
         int i = 0;
-        for (int k = 0; k < nPositions; ++k) {
-            if (pt.y >= g.m_rcAxis[k].top && pt.y <= g.m_rcAxis[k].bottom) {
-                i = k;
-                break;
-            }
-        }
-        const int a = (int)g.m_aVisibleAxes.GetAt(i) % OV_MAXAXES;
-        const bool bLeft = g.m_bVisibleAxisHasLeft[i] != FALSE;
-        const double* pScale = bLeft ? g.m_dYScale : g.m_dRightYScale;
-        const double dOffset = g.m_bHorzBarLayout ? (pt.x - g.m_rcGrid.left) / pScale[0]
-                                                  : (g.m_rcAxis[i].bottom - pt.y) / pScale[i];
-        const double y = bLeft ? FromAxis(g.m_dMinY[i], dOffset, g.m_bYLog[i])
-                               : FromAxis(g.m_dMinRightY[i], dOffset, g.m_bRightYLog[i]);
-        text += Number(g, Signed(y, bLeft ? g.m_bYAxisNegated[a] : g.m_bRightYAxisNegated[a]));
+        bool bRight = false;
+        const double y = OvGridY(g, pt, i, bRight);
+        const int a = OvAxisAtPosition(g, i);
+        text += Number(g, Signed(y, bRight ? g.m_bRightYAxisNegated[a] : g.m_bYAxisNegated[a]));
     }
     return text;
 }

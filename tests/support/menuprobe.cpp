@@ -1,4 +1,5 @@
 #include "support/menuprobe.h"
+#include <cstring>
 
 #ifndef MN_GETHMENU
 #define MN_GETHMENU 0x01E1
@@ -40,6 +41,10 @@ std::vector<ProbedMenuItem> ReadMenu(HMENU hMenu, int nDepth)
         item.bChecked = (mii.fState & MFS_CHECKED) != 0;
         item.bGrayed = (mii.fState & MFS_GRAYED) != 0;
         item.itemData = mii.dwItemData;
+        if (item.bOwnerDraw && mii.dwItemData &&
+            !IsBadStringPtrA(reinterpret_cast<LPCSTR>(mii.dwItemData), 255))
+            item.ownerText.assign(reinterpret_cast<const char *>(mii.dwItemData),
+                                  strnlen(reinterpret_cast<const char *>(mii.dwItemData), 255));
         if (mii.hSubMenu && nDepth < 4)
             item.submenu = ReadMenu(mii.hSubMenu, nDepth + 1);
         else if (!(mii.fType & MFT_SEPARATOR))

@@ -21,6 +21,9 @@ struct ProbedMenuItem {
     bool bGrayed = false;
     bool bOwnerDraw = false;
     ULONG_PTR itemData = 0;
+    // An owner-drawn item of this process whose data is its text (the
+    // coordinate tip): that text, read while the menu was tracked.
+    std::string ownerText;
     std::vector<ProbedMenuItem> submenu;
 };
 
