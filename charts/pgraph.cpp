@@ -1,7 +1,5 @@
-// PGraph's run-time class, construction and re-initialisation.
+// PGraph's run-time class and construction.
 #include "charts/pgraph.h"
-#include "framework/diagnostics.h"
-#include "charts/graphkindreinit.h"
 
 IMPLEMENT_SERIAL(PGraph, BaseGrph, 1)
 
@@ -28,15 +26,4 @@ PGraph::PGraph()
     m_bGridInFront = m_bUserGridInFront = TRUE;
     m_bDataShadows = m_bUserDataShadows = FALSE;
     m_nPolarLabelWidth = 1;
-}
-
-BOOL PGraph::Reinitialize()
-{
-    return ReinitializeGraphKind(*this, true);
-}
-
-BOOL PGraph::ResetImage(int nAction, int nWidth, int nHeight)
-{
-    ForcePendingReinitialize(OVDBG_FORCINGSGRAPH, FALSE);
-    return RenderFrameImage(nAction, nWidth, nHeight);
 }
