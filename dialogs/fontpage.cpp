@@ -1,7 +1,7 @@
 #include "dialogs/fontpage.h"
 #include "classlib/ddx.h"
 #include "classlib/exceptions.h"
-#include "dialogs/facenames.h"
+#include "ovgraphs.h"
 #include "dialogs/usercopies.h"
 #include "framework/rbaseent.h"
 #include "resources/resource.h"
@@ -153,7 +153,7 @@ void CFontPage::CollectFaces()
     HDC hDC = ::GetDC(m_hWnd);
     if (!hDC)
         return;
-    ::EnumFontFamiliesA(hDC, NULL, (FONTENUMPROCA)OvSendFaceName, (LPARAM)&m_hWnd);
+    ::EnumFontFamiliesA(hDC, NULL, (FONTENUMPROCA)FaceNameCB, (LPARAM)&m_hWnd);
     ::ReleaseDC(m_hWnd, hDC);
     SortFaceNames();
 }

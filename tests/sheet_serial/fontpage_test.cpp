@@ -3,7 +3,7 @@
 #include "sheetfixture.h"
 #include "pagehelpers.h"
 #include "dialogs/customsheet.h"
-#include "dialogs/facenames.h"
+#include "ovgraphs.h"
 #include "resources/resource.h"
 #include "support/dialogdriver.h"
 #include "support/metafilereader.h"
@@ -122,7 +122,7 @@ TEST_F(FontPage, OffersThePrefixsTrueTypeFacesInEveryList)
     }
 }
 
-TEST_F(FontPage, TheEnumerationStepSendsOnlyTrueTypeTextFaces)
+TEST_F(FontPage, FaceNameCBSendsOnlyTrueTypeTextFaces)
 {
     // A window that keeps what it is sent.
     struct Catcher {
@@ -161,10 +161,10 @@ TEST_F(FontPage, TheEnumerationStepSendsOnlyTrueTypeTextFaces)
     for (const Case& c : kCases) {
         Catcher::Received().clear();
         lf.lfCharSet = c.nCharSet;
-        EXPECT_EQ(OvSendFaceName(&lf, &tm, c.dwType, (LPARAM)&hWnd), 1);
+        EXPECT_EQ(FaceNameCB(&lf, &tm, c.dwType, (LPARAM)&hWnd), 1);
         EXPECT_EQ(Catcher::Received().size(), c.bSent ? 1u : 0u) << c.dwType << " " << (int)c.nCharSet;
     }
-    EXPECT_EQ(OvSendFaceName(&lf, &tm, TRUETYPE_FONTTYPE, 0), 1) << "no window: nothing sent";
+    EXPECT_EQ(FaceNameCB(&lf, &tm, TRUETYPE_FONTTYPE, 0), 1) << "no window: nothing sent";
     DestroyWindow(hWnd);
 }
 
