@@ -163,6 +163,7 @@ bool OvMenuMethodChangeOffered(const BaseGrph& g)
     return g.m_bAllowMethodChange && g.m_aSubsetsPerAxis.GetSize() == 1;
 }
 bool OvMenuFirstAxisHasComparisons(const BaseGrph& g) { return g.m_aComparisonSubsets[0].GetSize() > 0; }
+bool OvMenuDataLabelsOffered(const BaseGrph& g) { return g.m_nDataLabelSource != 0; }
 bool OvMenuAnnotationControl(const BaseGrph& g) { return g.m_bAllowAnnotationControl != FALSE; }
 bool OvMenuZooming(const BaseGrph& g) { return g.m_nZoomStyle != 0; }
 bool OvMenuMaximizing(const BaseGrph& g) { return g.m_bAllowMaximization != FALSE; }

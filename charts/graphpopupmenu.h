@@ -52,6 +52,7 @@ void OvBuildKindPopupMenu(BaseGrph& g, const OvKindMenu& menu);
 bool OvMenuAlways(const BaseGrph&);
 bool OvMenuMethodChangeOffered(const BaseGrph& g);   // method change with one axis
 bool OvMenuFirstAxisHasComparisons(const BaseGrph& g);
+bool OvMenuDataLabelsOffered(const BaseGrph& g);     // a data-label source is set
 bool OvMenuAnnotationControl(const BaseGrph& g);
 bool OvMenuZooming(const BaseGrph& g);
 bool OvMenuMaximizing(const BaseGrph& g);

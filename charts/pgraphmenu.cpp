@@ -27,7 +27,6 @@ const UINT kHighLowItem = 53021;
 
 // The polar graph offers its methods whatever its axes.
 bool MethodChange(const BaseGrph& g) { return g.m_bAllowMethodChange != FALSE; }
-bool DataLabels(const BaseGrph& g) { return g.m_nDataLabelSource != 0; }
 bool Polar(const BaseGrph& g) { return !g.m_bSmithChart; }
 bool Smith(const BaseGrph& g) { return g.m_bSmithChart != FALSE; }
 
@@ -40,7 +39,7 @@ const OvPopupRow kRows[] = {
     {"Grid &Lines", 0, &BaseGrph::m_hGridMenu, &OvMenuAlways},
     {"Radius Line Labels", 53036, nullptr, &Polar},
     {"R Ring Labels", 53036, nullptr, &Smith},
-    {"&Include Data Labels", 53043, nullptr, &DataLabels},
+    {"&Include Data Labels", 53043, nullptr, &OvMenuDataLabelsOffered},
     {"C&omparisons as Normal", 53031, nullptr, &OvMenuFirstAxisHasComparisons},
     {"Mark Data Points", 53054, nullptr, &OvMenuAlways},
     {"Show Annotations", 53055, nullptr, &OvMenuAnnotationControl},

@@ -22,8 +22,6 @@ const OvMethodItem kMethods[] = {
     {53022, "Bubble", &BaseGrph::m_bAllowBubble},
 };
 
-bool DataLabelsOffered(const BaseGrph& g) { return g.m_nDataLabelSource != 0; }
-
 const OvPopupRow kRows[] = {
     {"&Viewing Style", 0, &BaseGrph::m_hViewingStyleMenu, &OvMenuAlways},
     {"Font &Size", 0, &BaseGrph::m_hFontSizeMenu, &OvMenuAlways},
@@ -32,7 +30,7 @@ const OvPopupRow kRows[] = {
     {"&Data Shadows", 53009, nullptr, &OvMenuAlways},
     {"Grid &Lines", 0, &BaseGrph::m_hGridMenu, &OvMenuAlways},
     {"Grid In &Front", 53036, nullptr, &OvMenuAlways},
-    {"&Include Data Labels", 53043, nullptr, &DataLabelsOffered},
+    {"&Include Data Labels", 53043, nullptr, &OvMenuDataLabelsOffered},
     {"C&omparisons as Normal", 53031, nullptr, &OvMenuFirstAxisHasComparisons},
     {"Mark Data Points", 53054, nullptr, &OvMenuAlways},
     {"Show Annotations", 53055, nullptr, &OvMenuAnnotationControl},

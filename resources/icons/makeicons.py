@@ -2,7 +2,11 @@
 """Writes the print dialog's orientation icons (32 x 32, two colours) from the
 pictures below: '#' black, 'o' white, anything else transparent.
 Run it from this folder after changing a picture; the .ico files are kept."""
-import struct
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from monoimage import mono_file  # noqa: E402
 
 PORTRAIT = """
 ......####################......
@@ -62,33 +66,8 @@ LANDSCAPE = """
 ICONS = [("portrait.ico", PORTRAIT), ("landscape.ico", LANDSCAPE)]
 
 
-def rows(picture):
-    lines = [line for line in picture.strip("\n").split("\n")]
-    lines += [""] * (32 - len(lines))
-    return [line.ljust(32, ".")[:32] for line in lines[:32]]
-
-
-def mask_bytes(lines, bit_of):
-    out = bytearray()
-    for line in reversed(lines):          # bottom-up rows
-        for byte in range(4):
-            value = 0
-            for bit in range(8):
-                if bit_of(line[byte * 8 + bit]):
-                    value |= 0x80 >> bit
-            out.append(value)
-    return bytes(out)
-
-
 def icon(picture):
-    lines = rows(picture)
-    xor = mask_bytes(lines, lambda c: c == "o")
-    and_ = mask_bytes(lines, lambda c: c not in "#o")
-    header = struct.pack("<IiiHHIIiiII", 40, 32, 64, 1, 1, 0, len(xor) + len(and_), 0, 0, 2, 0)
-    palette = struct.pack("<II", 0x000000, 0xFFFFFF)
-    image = header + palette + xor + and_
-    directory = struct.pack("<BBBBHHII", 32, 32, 2, 0, 1, 1, len(image), 6 + 16)
-    return struct.pack("<HHH", 0, 1, 1) + directory + image
+    return mono_file(picture, 1, 1, 1)
 
 
 for name, picture in ICONS:

@@ -115,33 +115,14 @@ TEST(BitmapClipboardTest, TheScreenImageIsRebuiltAfterTheExport)
 TEST(BitmapClipboardTest, AFailedExportLeavesTheClipboardAsItWas)
 {
     Graph chart;
-    HWND hOther = CreateWindowA("STATIC", "", WS_POPUP, 0, 0, 10, 10, NULL, NULL, NULL, NULL);
-    ASSERT_NE(hOther, (HWND)NULL);
-    struct Case {
-        const char* pszName;
-        int nWidth, nHeight;
-        bool bHeldElsewhere;
-        UINT nDiagnostic;
-    } const aCases[] = {
-        {"side too small", 31, 100, false, 50020},
-        {"side too large", 2001, 1000, false, 50020},
-        {"ratio", 2000, 100, false, 50006},
-        {"clipboard held open by another window", 400, 300, true, 0},
-    };
-    for (const Case& c : aCases) {
-        SCOPED_TRACE(c.pszName);
-        ASSERT_TRUE(clipboard::SeedText("keep me"));
-        if (c.bHeldElsewhere) {
-            ASSERT_TRUE(clipboard::Open(hOther));
-        }
-        hostchart::TakeDiagnostics();
-        EXPECT_EQ(CopyToClipboard(chart, c.nWidth, c.nHeight), 0);
-        EXPECT_TRUE(hostchart::OnlyDiagnostic(c.nDiagnostic));
-        if (c.bHeldElsewhere)
-            CloseClipboard();
-        EXPECT_EQ(clipboard::ReadText(), "keep me");
-    }
-    DestroyWindow(hOther);
+    ExpectRefusalsKeepTheClipboard(
+        {
+            {"side too small", 31, 100, false, 50020},
+            {"side too large", 2001, 1000, false, 50020},
+            {"ratio", 2000, 100, false, 50006},
+            {"clipboard held open by another window", 400, 300, true, 0},
+        },
+        [&](int cx, int cy) { return CopyToClipboard(chart, cx, cy); });
 }
 
 } // namespace

@@ -142,32 +142,13 @@ TEST(OlePackageTest, TheNativeStateIsTheStateBlockAndLoadsBack)
 TEST(OlePackageTest, ARefusedSizeOrABusyClipboardLeavesItsContents)
 {
     hostchart::Chart chart(OVOT_GRAPH);
-    HWND hOther = CreateWindowA("STATIC", "", WS_POPUP, 0, 0, 10, 10, NULL, NULL, NULL, NULL);
-    ASSERT_NE(hOther, (HWND)NULL);
-    struct Case {
-        const char* pszName;
-        int nWidth, nHeight;
-        bool bHeldElsewhere;
-        UINT nDiagnostic;
-    } const aCases[] = {
-        {"zero height", 25400, 0, false, 50005},
-        {"ratio", 332, 1000, false, 50006},
-        {"clipboard held open by another window", 25400, 12700, true, 0},
-    };
-    for (const Case& c : aCases) {
-        SCOPED_TRACE(c.pszName);
-        ASSERT_TRUE(clipboard::SeedText("keep me"));
-        if (c.bHeldElsewhere) {
-            ASSERT_TRUE(clipboard::Open(hOther));
-        }
-        hostchart::TakeDiagnostics();
-        EXPECT_EQ(CopyPackage(chart, c.nWidth, c.nHeight), 0);
-        EXPECT_TRUE(hostchart::OnlyDiagnostic(c.nDiagnostic));
-        if (c.bHeldElsewhere)
-            CloseClipboard();
-        EXPECT_EQ(clipboard::ReadText(), "keep me");
-    }
-    DestroyWindow(hOther);
+    outputchart::ExpectRefusalsKeepTheClipboard(
+        {
+            {"zero height", 25400, 0, false, 50005},
+            {"ratio", 332, 1000, false, 50006},
+            {"clipboard held open by another window", 25400, 12700, true, 0},
+        },
+        [&](int cx, int cy) { return CopyPackage(chart, cx, cy); });
 }
 
 // A state too long for the block's 16-bit counts cannot be packaged: the

@@ -71,30 +71,14 @@ TEST(MetaClipboardTest, AFailedExportLeavesTheClipboardAsItWas)
     Graph chart;
     ASSERT_TRUE(OVresetimage(chart, 400, 300));
     const std::vector<BYTE> image = ScreenImageBits(chart);
-    HWND hOther = CreateWindowA("STATIC", "", WS_POPUP, 0, 0, 10, 10, NULL, NULL, NULL, NULL);
-    ASSERT_NE(hOther, (HWND)NULL);
-    struct Case {
-        const char* pszName;
-        int nWidth, nHeight;
-        bool bHeldElsewhere;
-    } const aCases[] = {
-        {"zero width", 0, 12700, false},
-        {"ratio", 1001, 100, false},
-        {"clipboard held open by another window", 25400, 12700, true},
-    };
-    for (const Case& c : aCases) {
-        SCOPED_TRACE(c.pszName);
-        ASSERT_TRUE(clipboard::SeedText("keep me"));
-        if (c.bHeldElsewhere) {
-            ASSERT_TRUE(clipboard::Open(hOther));
-        }
-        EXPECT_EQ(CopyToClipboard(chart, c.nWidth, c.nHeight), 0);
-        if (c.bHeldElsewhere)
-            CloseClipboard();
-        EXPECT_EQ(clipboard::ReadText(), "keep me");
-        EXPECT_EQ(ScreenImageBits(chart), image);
-    }
-    DestroyWindow(hOther);
+    ExpectRefusalsKeepTheClipboard(
+        {
+            {"zero width", 0, 12700, false, kUnchecked},
+            {"ratio", 1001, 100, false, kUnchecked},
+            {"clipboard held open by another window", 25400, 12700, true, kUnchecked},
+        },
+        [&](int cx, int cy) { return CopyToClipboard(chart, cx, cy); },
+        [&] { EXPECT_EQ(ScreenImageBits(chart), image); });
 }
 
 } // namespace

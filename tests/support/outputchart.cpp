@@ -1,5 +1,7 @@
 #include "support/outputchart.h"
 #include <gtest/gtest.h>
+#include "support/clipboard.h"
+#include "support/hostchart.h"
 #include <cstdio>
 
 namespace outputchart {
@@ -90,6 +92,32 @@ std::vector<BYTE> MetafileBits(HMETAFILE hMF)
 std::vector<BYTE> ScreenImageBits(HWND hChart)
 {
     return MetafileBits(OVgetmeta(hChart));
+}
+
+void ExpectRefusalsKeepTheClipboard(const std::vector<ClipboardRefusal>& cases,
+                                    const std::function<int(int, int)>& copy,
+                                    const std::function<void()>& afterEach)
+{
+    HWND hOther = CreateWindowA("STATIC", "", WS_POPUP, 0, 0, 10, 10, NULL, NULL, NULL, NULL);
+    ASSERT_NE(hOther, (HWND)NULL);
+    for (const ClipboardRefusal& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        ASSERT_TRUE(clipboard::SeedText("keep me"));
+        if (c.bHeldElsewhere) {
+            ASSERT_TRUE(clipboard::Open(hOther));
+        }
+        if (c.nDiagnostic != kUnchecked)
+            hostchart::TakeDiagnostics();
+        EXPECT_EQ(copy(c.nWidth, c.nHeight), 0);
+        if (c.nDiagnostic != kUnchecked)
+            EXPECT_TRUE(hostchart::OnlyDiagnostic(c.nDiagnostic));
+        if (c.bHeldElsewhere)
+            CloseClipboard();
+        EXPECT_EQ(clipboard::ReadText(), "keep me");
+        if (afterEach)
+            afterEach();
+    }
+    DestroyWindow(hOther);
 }
 
 } // namespace outputchart

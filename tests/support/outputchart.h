@@ -3,6 +3,7 @@
 // the bytes of files and metafiles.
 #pragma once
 #include <windows.h>
+#include <functional>
 #include <string>
 #include <vector>
 #include "ovgraphs.h"
@@ -49,5 +50,22 @@ bool FileExists(const std::string& path);
 std::vector<BYTE> MetafileBits(HMETAFILE hMF);
 // The screen image the chart hands out, as bits.
 std::vector<BYTE> ScreenImageBits(HWND hChart);
+
+// A clipboard output that must fail and leave the clipboard as it was: a size
+// the output refuses, or the clipboard held open by another window.
+struct ClipboardRefusal {
+    const char* pszName;
+    int nWidth, nHeight;
+    bool bHeldElsewhere;
+    UINT nDiagnostic;   // the one diagnostic it writes; kUnchecked: not looked at
+};
+const UINT kUnchecked = 0xFFFFFFFF;
+
+// Seeds the clipboard with a text, runs copy(width, height) for each case,
+// expects 0 (and the case's diagnostic) and the text still there; then
+// afterEach for checks of the caller's own.
+void ExpectRefusalsKeepTheClipboard(const std::vector<ClipboardRefusal>& cases,
+                                    const std::function<int(int, int)>& copy,
+                                    const std::function<void()>& afterEach = {});
 
 } // namespace outputchart
